@@ -1,0 +1,22 @@
+// The phrase-rule lane: fixed phrases and word combinations per category,
+// searched in the rule text.
+#ifndef DETECTION_LANES_PHRASE_RULES_H_
+#define DETECTION_LANES_PHRASE_RULES_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "detection_lanes/category.h"
+
+std::string undo_lookalikes(std::string_view text);
+std::string alnum_only_line(std::string_view text);
+
+// The detection text followed by its look-alike line (when it differs) and its
+// letters-only line (when not empty).
+std::string build_rule_text(std::string detection_text);
+
+// The categories that fire in `rule_text`, ascending, each once.
+std::vector<Category> rule_categories(std::string_view rule_text);
+
+#endif  // DETECTION_LANES_PHRASE_RULES_H_
