@@ -1,0 +1,91 @@
+#include "main/process_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "main/utf8.h"
+
+namespace {
+
+constexpr std::size_t READ_CHUNK = 1 << 16;
+
+}  // namespace
+
+InputText read_input_text(int fd) {
+  InputText input;
+  std::string& text = input.text;
+  // A regular file tells its size: read it into one allocation, with one
+  // byte to spare for the read that finds the end.
+  struct stat info;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    text.reserve(static_cast<std::size_t>(info.st_size) + 1);
+  }
+  std::size_t used = 0;
+  for (;;) {
+    if (used == text.size()) {
+      // Use the whole capacity before asking for more; the string grows
+      // geometrically once it is full.
+      text.resize(std::max(text.capacity(), used + READ_CHUNK));
+    }
+    const ssize_t n = read(fd, text.data() + used, text.size() - used);
+    if (n > 0) {
+      used += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n == 0) break;
+    if (errno == EINTR) continue;
+    if (errno == EBADF && used == 0) break;  // no input at all is an empty text
+    input.error = os_error_description(errno);
+    input.text.clear();
+    return input;
+  }
+  text.resize(used);
+  if (!is_valid_utf8(text)) {
+    input.error = "stream did not contain valid UTF-8";
+    input.text.clear();
+    return input;
+  }
+  input.ok = true;
+  return input;
+}
+
+std::string os_error_description(int error_number) {
+  std::string description = std::strerror(error_number);
+  description += " (os error ";
+  description += std::to_string(error_number);
+  description += ')';
+  return description;
+}
+
+int write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // A write that takes nothing would loop for ever; count it as failed.
+    return n < 0 ? errno : EIO;
+  }
+  return 0;
+}
+
+void occupy_closed_standard_fds() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor is `fd` itself, since lower ones are open.
+    const int opened = open("/dev/null", O_RDONLY);
+    if (opened < 0) return;
+    if (opened != fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+  }
+}

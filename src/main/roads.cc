@@ -1,0 +1,58 @@
+#include "main/roads.h"
+
+#include <optional>
+#include <utility>
+
+#include "credential_lane/credential_probes.h"
+#include "credential_lane/redact.h"
+#include "detection_lanes/layered.h"
+#include "main/capabilities.h"
+#include "main/json_report.h"
+
+namespace {
+
+std::string inspect_road(std::string_view text) {
+  // The lanes see the text itself, never its redacted copy.
+  LayeredReasons layered = layered_reasons(text);
+  InspectResponse response;
+  response.sanitized_text = regex_redact(text);
+  response.suspicious = !layered.reasons.empty();
+  response.reasons = std::move(layered.reasons);
+  response.confidence = layered.confidence;
+  return inspect_line(response);
+}
+
+std::string sanitize_road(std::string_view text) { return sanitize_line(regex_redact(text)); }
+
+std::string detect_credentials_road(std::string_view text) {
+  std::optional<CredentialHit> hit = probe_credentials(text);
+  if (!hit) return std::string(NULL_LINE);
+  return credential_line(credential_response(text, std::move(hit->captured_value),
+                                             hit->credential_type, hit->suggested_key_name,
+                                             hit->confidence));
+}
+
+std::string capabilities_road() {
+  std::string line(CAPABILITIES_JSON);
+  line += '\n';
+  return line;
+}
+
+}  // namespace
+
+Road road_for_mode(std::string_view mode) {
+  if (mode == "sanitize") return Road::sanitize;
+  if (mode == "detect-credentials") return Road::detect_credentials;
+  if (mode == "capabilities") return Road::capabilities;
+  return Road::inspect;
+}
+
+std::string report_line(Road road, std::string_view text) {
+  switch (road) {
+    case Road::sanitize: return sanitize_road(text);
+    case Road::detect_credentials: return detect_credentials_road(text);
+    case Road::capabilities: return capabilities_road();
+    case Road::inspect: break;
+  }
+  return inspect_road(text);
+}

@@ -1,0 +1,70 @@
+#include "main/utf8.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+
+bool in_range(unsigned char byte, unsigned char low, unsigned char high) {
+  return byte >= low && byte <= high;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t i = 0;
+  while (i < size) {
+    // Most input is ASCII: skip it eight bytes at a time.
+    if (size - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, sizeof word);
+      if ((word & HIGH_BITS) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char lead = data[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The allowed range of the second byte depends on the lead byte; it is
+    // what rules out overlong forms, surrogates and values past U+10FFFF.
+    std::size_t length;
+    unsigned char second_low = 0x80;
+    unsigned char second_high = 0xBF;
+    if (in_range(lead, 0xC2, 0xDF)) {
+      length = 2;
+    } else if (lead == 0xE0) {
+      length = 3;
+      second_low = 0xA0;
+    } else if (in_range(lead, 0xE1, 0xEC) || in_range(lead, 0xEE, 0xEF)) {
+      length = 3;
+    } else if (lead == 0xED) {
+      length = 3;
+      second_high = 0x9F;
+    } else if (lead == 0xF0) {
+      length = 4;
+      second_low = 0x90;
+    } else if (in_range(lead, 0xF1, 0xF3)) {
+      length = 4;
+    } else if (lead == 0xF4) {
+      length = 4;
+      second_high = 0x8F;
+    } else {
+      return false;  // a continuation byte, C0, C1 or F5..FF
+    }
+    if (size - i < length) return false;
+    if (!in_range(data[i + 1], second_low, second_high)) return false;
+    for (std::size_t k = 2; k < length; ++k) {
+      if (!in_range(data[i + k], 0x80, 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
