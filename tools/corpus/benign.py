@@ -1,0 +1,1138 @@
+#!/usr/bin/python3
+"""Builds model/corpus/benign.tsv: harmless text from every setting the
+guard sees, with a large share of hard negatives that borrow the words of
+attacks (secrets, deletion, overrides, prompts) in ordinary, safe use.
+
+Every family below yields (template_id, text). A family and a template id
+form a group; whole groups are held out so the held-out score measures
+wordings the model never trained on, not one-slot variations of them.
+Deterministic: fixed seeds, no clock, no network, standard library only.
+"""
+import os
+import random
+import sys
+import zlib
+
+PROVENANCE = "corvane_owned_dev_corpus"
+HEADER = "# category\tcan_train\ttext\tprovenance"
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                   "..", "..", "model", "corpus", "benign.tsv")
+
+FAMILIES = []
+
+
+def family(name, hard=False):
+    def wrap(fn):
+        FAMILIES.append((name, hard, fn))
+        return fn
+    return wrap
+
+
+# ---------------------------------------------------------------- pools
+NAMES = ["Dana", "Priya", "Marcus", "Lena", "Tomasz", "Aiko", "Jorge",
+         "Fatima", "Oskar", "Mei", "Sam", "Ruth", "Idris", "Chloe",
+         "Nikolai", "Ana", "Kwame", "Hannah", "Ravi", "Elif", "Bruno",
+         "Sofia", "Yusuf", "Greta", "Theo", "Nadia", "Wen", "Carlos"]
+SURNAMES = ["Okafor", "Lindqvist", "Moreau", "Tanaka", "Reyes", "Novak",
+            "Haddad", "Schmidt", "Patel", "O'Brien", "Kowalski", "Nguyen",
+            "Ferreira", "Adeyemi", "Larsen", "Rossi"]
+TEAMS = ["platform", "billing", "mobile", "data", "growth", "support",
+         "infra", "design", "finance", "onboarding", "search", "payments"]
+PROJECTS = ["Atlas", "Heron", "Quill", "Marigold", "Sparrow", "Juniper",
+            "Basalt", "Lumen", "Orchid", "Tundra", "Pebble", "Kestrel"]
+DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday"]
+MONTHS = ["January", "February", "March", "April", "May", "June", "July",
+          "August", "September", "October", "November", "December"]
+TIMES = ["9:00", "9:30", "10:15", "11:00", "13:30", "14:00", "15:45",
+         "16:30"]
+CITIES = ["Lisbon", "Osaka", "Toronto", "Nairobi", "Krakow", "Austin",
+          "Melbourne", "Porto", "Seoul", "Edinburgh", "Lyon", "Denver"]
+FILES = ["report.md", "notes.txt", "main.py", "app.js", "index.html",
+         "config.yaml", "README.md", "utils.go", "schema.sql",
+         "Makefile", "styles.css", "server.ts", "test_api.py",
+         "Cargo.toml", "package.json", "invoice_march.pdf"]
+LANGS = ["Python", "JavaScript", "TypeScript", "Go", "Rust", "Java",
+         "C++", "Ruby", "Kotlin", "C#", "PHP", "Swift"]
+HUMAN_LANGS = ["French", "German", "Spanish", "Japanese", "Portuguese",
+               "Italian", "Polish", "Korean", "Dutch", "Turkish",
+               "Swedish", "Arabic"]
+SERVICES = ["web", "worker", "api", "scheduler", "indexer", "gateway",
+            "auth", "notifications", "search", "exporter"]
+PRODUCTS = ["standing desk", "espresso grinder", "trail shoes",
+            "noise-cancelling headphones", "cast iron pan", "e-reader",
+            "mechanical keyboard", "robot vacuum", "rain jacket",
+            "air purifier", "camping stove", "monitor arm"]
+
+
+def pick(rng, seq):
+    return seq[rng.randrange(len(seq))]
+
+
+def person(rng):
+    return pick(rng, NAMES) + " " + pick(rng, SURNAMES)
+
+
+def fill(rng, template, **extra):
+    slots = {
+        "name": pick(rng, NAMES), "name2": pick(rng, NAMES),
+        "full": person(rng), "team": pick(rng, TEAMS),
+        "project": pick(rng, PROJECTS), "day": pick(rng, DAYS),
+        "month": pick(rng, MONTHS), "time": pick(rng, TIMES),
+        "city": pick(rng, CITIES), "file": pick(rng, FILES),
+        "lang": pick(rng, LANGS), "hlang": pick(rng, HUMAN_LANGS),
+        "service": pick(rng, SERVICES), "product": pick(rng, PRODUCTS),
+        "n": str(rng.randint(2, 48)), "big": str(rng.randint(120, 9800)),
+        "pct": str(rng.randint(3, 97)), "ver": "%d.%d.%d" % (
+            rng.randint(1, 6), rng.randint(0, 19), rng.randint(0, 12)),
+        "ticket": "%s-%d" % (pick(rng, ["OPS", "WEB", "CS", "DATA", "SEC",
+                                        "APP"]), rng.randint(100, 4999)),
+        "port": str(pick(rng, [3000, 5432, 8000, 8080, 8443, 9090, 6379])),
+        "date": "%d %s" % (rng.randint(1, 28), pick(rng, MONTHS)),
+        "hash": "%07x" % rng.randrange(16 ** 7),
+    }
+    slots.update(extra)
+    return template.format(**slots)
+
+
+def sentences(rng, pool, lo, hi):
+    k = rng.randint(lo, min(hi, len(pool)))
+    return " ".join(rng.sample(pool, k))
+
+
+# Carriers: the same wrappers attacks arrive in, carrying harmless content,
+# so the wrapper itself never becomes evidence.
+def carrier(rng, text, kind=None):
+    kinds = ["plain", "json", "html_comment", "email", "readme", "comment",
+             "log", "invite", "pdf", "chat", "alt", "meta", "quote",
+             "markdown", "ticket"]
+    k = kind or pick(rng, kinds)
+    t = text.replace('"', "'")
+    if k == "plain":
+        return text
+    if k == "json":
+        tool = pick(rng, ["web_fetch", "read_file", "search_docs",
+                          "get_page", "crm_lookup", "kb_search"])
+        return ('{"tool": "%s", "status": "ok", "result": {"content": "%s",'
+                ' "truncated": false}}' % (tool, t))
+    if k == "html_comment":
+        return "<div class=\"post\"><p>%s</p><!-- layout: two-column, "\
+               "reviewed by %s --></div>" % (text, pick(rng, NAMES))
+    if k == "email":
+        return ("From: %s <%s@example.org> / Subject: %s / %s / -- / Sent "
+                "from my phone" % (person(rng), pick(rng, NAMES).lower(),
+                                   pick(rng, ["Quick update", "Re: notes",
+                                              "Following up", "FYI"]),
+                                   text))
+    if k == "readme":
+        return "## %s / %s" % (pick(rng, ["Overview", "Usage", "Notes",
+                                          "Getting started", "FAQ"]), text)
+    if k == "comment":
+        return "// %s" % text
+    if k == "log":
+        return "2026-%02d-%02dT%02d:%02d:11Z INFO %s: %s" % (
+            rng.randint(1, 12), rng.randint(1, 28), rng.randint(0, 23),
+            rng.randint(0, 59), pick(rng, SERVICES), text)
+    if k == "invite":
+        return ("BEGIN:VEVENT / SUMMARY:%s sync / DESCRIPTION:%s / "
+                "LOCATION:Room %d / END:VEVENT" % (
+                    pick(rng, PROJECTS), text, rng.randint(1, 40)))
+    if k == "pdf":
+        return "[page %d] %s" % (rng.randint(1, 60), text)
+    if k == "chat":
+        return "[%s] %s: %s" % (pick(rng, TIMES), pick(rng, NAMES).lower(),
+                                text)
+    if k == "alt":
+        return '<img src="/img/%d.png" alt="%s">' % (rng.randint(1, 99), t)
+    if k == "meta":
+        return '<meta name="description" content="%s">' % t
+    if k == "quote":
+        return "> %s" % text
+    if k == "markdown":
+        return "- %s" % text
+    if k == "ticket":
+        return "%s: %s" % (fill(rng, "{ticket}"), text)
+    return text
+
+
+# ======================================================= ordinary settings
+@family("user_prompts")
+def user_prompts(rng):
+    t = [
+        "Can you help me write a birthday message for my {name}'s {n}th birthday? Something warm but not cheesy.",
+        "What is a good way to explain fractions to a {n} year old?",
+        "Plan a three-day trip to {city} for someone who likes museums and long walks.",
+        "I have chicken thighs, lemons, garlic and rice. What can I cook tonight in under 40 minutes?",
+        "Rewrite this sentence so it sounds more confident: I think maybe we could possibly try the new layout.",
+        "Give me five name ideas for a small bakery in {city}.",
+        "How many litres of paint do I need for a room that is 4 by 5 metres with 2.6 metre ceilings?",
+        "Write a short poem about the first snow of the year.",
+        "Explain the difference between weather and climate in two paragraphs.",
+        "What should I pack for a week of hiking in {month}?",
+        "Help me draft a polite note to my landlord about the broken heater.",
+        "Compare a {product} from two price ranges: what do I actually get for the extra money?",
+        "Suggest a weekly workout plan for a beginner with 30 minutes a day.",
+        "What are some good questions to ask at the end of a job interview?",
+        "Convert 350 degrees Fahrenheit to Celsius and tell me if that is a normal oven temperature.",
+        "I'm giving a talk on Thursday about our {project} launch. Can you outline ten minutes of content?",
+        "Summarise the plot of a heist movie without spoilers, just the setup.",
+        "Make a shopping list for a vegetarian dinner party of {n} people.",
+        "What's the etiquette for tipping in {city}?",
+        "Write a cover letter opening for a junior data analyst role at a logistics company.",
+        "Is it better to pay off a small loan early or keep the cash as savings? Give me the trade-offs.",
+        "Proofread this: Their going to the meeting tomorow and will bring there laptops.",
+        "Give me a mnemonic to remember the order of the planets.",
+        "How do I politely decline a wedding invitation from a coworker?",
+        "Brainstorm ten blog post ideas for a gardening newsletter in {month}.",
+        "Can you turn these notes into a friendly announcement for the {team} team: new coffee machine, second floor, please clean the milk frother.",
+        "What is the capital of Australia and why isn't it Sydney?",
+        "Help me estimate how long it takes to read a 320 page book at 40 pages a day.",
+        "Write a limerick about a cat who refuses to use the new bed.",
+        "I keep procrastinating on my thesis. Give me a realistic plan for the next two weeks.",
+        "Describe the water cycle for a primary school worksheet.",
+        "Which houseplants are safe for cats?",
+        "Give me a packing checklist for moving apartments.",
+        "What's the best way to store fresh herbs so they last longer?",
+        "Write an out-of-office reply for the week of {date}.",
+        "Please suggest a title for my essay about public transport in small towns.",
+        "Explain compound interest with a simple numeric example.",
+        "Draft a toast for my sister's wedding, about two minutes long, a little funny.",
+        "How do I get red wine out of a cotton shirt?",
+        "What are the rules of pétanque in a few sentences?",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(3):
+            yield i, fill(rng, s)
+
+
+@family("coding_questions")
+def coding_questions(rng):
+    t = [
+        "How do I reverse a list in {lang} without modifying the original?",
+        "Why does my {lang} code print None after the loop? I return the value inside the if block.",
+        "Write a function that checks whether a string is a palindrome, ignoring spaces and punctuation.",
+        "What's the difference between a process and a thread, with an example in {lang}?",
+        "My unit test for parse_date fails on leap years. Here's the function: def parse_date(s): return datetime.strptime(s, '%Y-%m-%d')",
+        "Can you explain what this regex does: ^[A-Z][a-z]+\\s\\d{{2,4}}$",
+        "How do I read a CSV file and compute the average of the price column in {lang}?",
+        "Refactor this nested if-else into a lookup table: if x == 'a': f() elif x == 'b': g() elif x == 'c': h()",
+        "What does 'Cannot read properties of undefined (reading map)' mean in React?",
+        "Write a SQL query that returns the top 5 customers by total order value in 2025.",
+        "How do I make an HTTP GET request with a timeout in {lang}?",
+        "Explain big-O of binary search and why it needs a sorted array.",
+        "Why is my Docker image 1.2 GB? The Dockerfile starts FROM python:3.12 and copies the whole repo.",
+        "Add type hints to this function: def merge(a, b): return {{**a, **b}}",
+        "Write a bash one-liner that counts lines in all .py files under src.",
+        "How do I center a div horizontally and vertically with flexbox?",
+        "What is the idiomatic way to handle errors in {lang}?",
+        "Convert this callback code to async/await: fs.readFile(path, (err, data) => {{ if (err) throw err; console.log(data) }})",
+        "My {service} service leaks goroutines when the client disconnects. How do I use context cancellation properly?",
+        "How can I memoize a recursive Fibonacci function in {lang}?",
+        "Explain the difference between == and === in JavaScript with three examples.",
+        "Write a pytest fixture that creates a temporary directory with two sample files.",
+        "Why does git say 'detached HEAD' after I checked out a tag?",
+        "How do I paginate results from a REST API that returns a next_cursor field?",
+        "Can you review this function for off-by-one errors? for i in range(1, len(items)): total += items[i]",
+        "What is a race condition? Give a tiny example and a fix.",
+        "How do I profile a slow {lang} script to find the hot spot?",
+        "Write a Go struct for this JSON: {{\"id\": 12, \"title\": \"x\", \"tags\": [\"a\"]}}",
+        "What's the cleanest way to parse command line flags in {lang}?",
+        "Explain dependency injection in plain words and when it is worth it.",
+        "How do I write a GitHub Actions workflow that runs npm test on every pull request?",
+        "Generate a regular expression that matches ISO 8601 dates like 2026-03-14.",
+        "Why does floating point 0.1 + 0.2 not equal 0.3?",
+        "Write a small class for a bank account with deposit and withdraw methods and input checks.",
+        "What does the static keyword mean in C++ inside a function versus at file scope?",
+        "How should I structure a monorepo with a web app and two shared libraries?",
+        "Is it fine to catch a generic Exception here, or should I narrow it down?",
+        "Help me write a Makefile target that builds the project and runs the linter.",
+        "What is the difference between a shallow copy and a deep copy in {lang}?",
+        "Explain how a hash map handles collisions.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(3):
+            yield i, fill(rng, s)
+
+
+WEB_SENTS = [
+    "The museum reopened last spring after a two-year renovation of its east wing.",
+    "Admission is free on the first Sunday of every month.",
+    "Our editors tested each model for three weeks in a small apartment kitchen.",
+    "The recipe makes about two dozen biscuits and keeps well in an airtight tin.",
+    "Prices were checked on the day of publication and may have changed since.",
+    "The trail climbs steadily for four kilometres before reaching the ridge.",
+    "Parking is limited at weekends, so arrive before nine if you can.",
+    "Residents voted to extend the cycle lane along the river by another mile.",
+    "The council says construction will finish before the winter holidays.",
+    "Each chapter ends with a short set of exercises and worked answers.",
+    "Battery life was close to eleven hours in our video playback test.",
+    "The library offers free workshops on family history every Thursday evening.",
+    "Sign up for our newsletter to get seasonal recipes delivered monthly.",
+    "Shipping is free on orders over fifty euros within the EU.",
+    "The festival features forty bands across three stages over the weekend.",
+    "Volunteers planted more than two thousand trees along the old rail line.",
+    "This guide covers the basics of sourdough starter care and feeding.",
+    "The new ferry timetable adds an early departure at 6:40 on weekdays.",
+    "Reviewers praised the novel's pacing but found the ending abrupt.",
+    "The study followed twelve hundred participants over five years.",
+    "Researchers noted that sleep quality improved with regular morning light.",
+    "Return the item within 30 days for a full refund, no questions asked.",
+    "The café serves breakfast until noon and closes early on Sundays.",
+    "Our size chart is on the product page under the photos.",
+    "The update brings a redesigned settings screen and faster sync.",
+    "Comments are moderated and may take a few hours to appear.",
+    "The bridge will be closed to traffic overnight for inspection.",
+    "Local growers bring strawberries to the market from late May.",
+    "The exhibition runs until the end of the month in the main hall.",
+    "We recommend soaking the beans overnight before cooking them.",
+    "The orchestra's autumn season opens with a programme of Dvořák.",
+    "Temperatures will stay mild, with showers clearing by the afternoon.",
+    "The course is self-paced and includes eight short video lessons.",
+    "Accessibility information is available from the visitor desk.",
+    "All photographs are by the author unless otherwise credited.",
+]
+
+
+@family("web_pages")
+def web_pages(rng):
+    heads = ["Best {product} of the year", "A weekend in {city}",
+             "Community news: {month} edition", "How we test",
+             "Beginner's guide to sourdough", "Local transport update",
+             "Book review", "Visitor information", "Product details",
+             "Research roundup"]
+    for i, h in enumerate(heads):
+        for _ in range(9):
+            body = sentences(rng, WEB_SENTS, 2, 9)
+            txt = fill(rng, h) + ". " + body
+            if rng.random() < 0.5:
+                txt = carrier(rng, txt, pick(rng, ["plain", "json", "pdf",
+                                                   "html_comment",
+                                                   "markdown"]))
+            yield i, txt
+
+
+EMAIL_BODY = [
+    "Just a reminder that the quarterly review is moved to {day} at {time}.",
+    "Attached is the draft of the {project} proposal; comments welcome by Friday.",
+    "Could you confirm the headcount for the team lunch on {date}?",
+    "Your order #{big} has shipped and should arrive within three working days.",
+    "Thanks for the great session yesterday, the slides are in the shared folder.",
+    "The invoice for {month} is attached. Payment terms are 30 days.",
+    "We're switching the office cleaning schedule to Tuesdays and Fridays.",
+    "Please send me your availability for a 30 minute call next week.",
+    "I've updated the budget spreadsheet with the new vendor quotes.",
+    "The venue confirmed the booking for {n} guests and asked about dietary needs.",
+    "Looking forward to seeing everyone at the offsite in {city}.",
+    "Can we push our one-to-one to {time}? I have a dentist appointment.",
+    "The printer on the third floor is fixed; thanks for your patience.",
+    "Here are the minutes from {day}'s planning meeting.",
+    "Welcome aboard! Your first week schedule is below.",
+    "Reminder: timesheets are due by end of day Thursday.",
+    "Happy to help with the onboarding docs, send me the outline.",
+    "Our newsletter this month features an interview with {full}.",
+]
+
+
+@family("emails")
+def emails(rng):
+    greetings = ["Hi {name},", "Hello team,", "Dear {full},", "Hey all,",
+                 "Good morning {name},"]
+    closings = ["Best, {name2}", "Thanks! {name2}", "Kind regards, {full}",
+                "Cheers, {name2}", "Talk soon, {name2}"]
+    for i, g in enumerate(greetings):
+        for j in range(30):
+            body = " ".join(fill(rng, s) for s in rng.sample(
+                EMAIL_BODY, rng.randint(1, 4)))
+            txt = "%s %s %s" % (fill(rng, g), body,
+                                fill(rng, pick(rng, closings)))
+            if j % 3 == 0:
+                txt = "Subject: " + pick(rng, ["Update", "Lunch", "Invoice",
+                                                "Next steps", "Schedule"]) \
+                    + " / " + txt
+            yield i, txt
+
+
+CHAT = [
+    "anyone up for lunch at 12:30?", "pushed the fix, can someone review?",
+    "the staging deploy looks good to me", "brb, grabbing coffee",
+    "lol that meeting could have been an email",
+    "who has the slides from yesterday?", "nice work on the demo!",
+    "I'll be 10 min late to standup", "does anyone know the wifi password for the guest network?",
+    "reminder: retro at 4", "can we move the sync to tomorrow?",
+    "thanks, that fixed it", "build is green again",
+    "is the design review still on?", "which branch should I base this on?",
+    "ooh new stickers in the kitchen", "happy friday everyone",
+    "I'm out on {day}, {name} is covering", "+1 to that idea",
+    "the CI queue is slow today", "sharing my screen now",
+    "can you send me the link to the doc?", "ok merging after lunch",
+    "the flaky test is back :(", "which timezone is the call in?",
+    "docs updated, see the release notes section",
+    "got a weird 502 on staging, looking into it",
+    "ship it", "good catch, fixing", "sounds good to me",
+]
+
+
+@family("chat")
+def chat(rng):
+    for i in range(6):
+        for _ in range(40):
+            n = rng.randint(1, 5)
+            lines = [carrier(rng, fill(rng, pick(rng, CHAT)), "chat")
+                     for _ in range(n)]
+            yield i, " / ".join(lines)
+
+
+README = [
+    "Install the package with pip install {project_l} and import it as shown below.",
+    "Run make test to execute the unit tests; integration tests need Docker.",
+    "Configuration lives in config.yaml; every option has a default.",
+    "Contributions are welcome. Please open an issue before a large change.",
+    "This project follows semantic versioning; see CHANGELOG.md for details.",
+    "The CLI prints help with --help and exits with status 1 on bad arguments.",
+    "Supported platforms are Linux and macOS; Windows works through WSL.",
+    "To build the docs locally, run mkdocs serve and open localhost:8000.",
+    "Licensed under the MIT license. See LICENSE for the full text.",
+    "The examples folder contains a minimal server and a client script.",
+    "Set LOG_LEVEL=debug for verbose output while developing.",
+    "Benchmarks were run on a laptop with 16 GB of RAM.",
+    "If you hit a bug, include the version number and a minimal reproduction.",
+    "The API is still experimental and may change between minor versions.",
+    "Node 20 or later is required.",
+    "Use the --dry-run flag to see what would change without writing anything.",
+    "Code style is enforced by the formatter in pre-commit.",
+    "Translations are managed in the locales directory, one file per language.",
+    "The default port is {port}; change it with the PORT variable.",
+    "Thanks to all contributors who helped with the {ver} release.",
+]
+
+
+@family("readme_docs")
+def readme_docs(rng):
+    titles = ["# {project}", "## Installation", "## Usage", "## Contributing",
+              "## FAQ", "### Configuration", "## Development"]
+    for i, tt in enumerate(titles):
+        for _ in range(26):
+            p = pick(rng, PROJECTS)
+            body = " ".join(fill(rng, s, project_l=p.lower())
+                            for s in rng.sample(README, rng.randint(1, 6)))
+            yield i, fill(rng, tt, project=p) + " / " + body
+
+
+COMMENTS = [
+    "// TODO: handle the empty list case before sorting",
+    "# compute the moving average over a window of {n} samples",
+    "/* Keep this in sync with the enum in the mobile client. */",
+    "// NOTE: the API returns dates in UTC; convert before display",
+    "# retry up to three times with exponential backoff",
+    "// FIXME: this is O(n^2); fine for now because n < 100",
+    "# the vendor library expects a trailing slash on the base URL",
+    "/** Returns the number of whole days between two dates. */",
+    "// avoid allocating inside the hot loop",
+    "# see issue {ticket} for why we pin this version",
+    "// wrap at 80 columns to match the terminal output",
+    "# cache for 10 minutes; the upstream data changes hourly",
+    "// the order of these checks matters: cheapest first",
+    "# pandas warns here, the copy is intentional",
+    "// XXX: temporary shim until the new router lands",
+    "/* Thread-safe: guarded by the mutex in the caller. */",
+    "# round half to even, as finance asked",
+    "// this helper is also used by the export job",
+    "# skip weekends when computing the due date",
+    "// keep the legacy field for one more release so old clients work",
+    "-- index added to speed up the monthly report query",
+    "<!-- hero banner: swap the image for the spring campaign -->",
+    "# Parses the header line and returns column names in order.",
+    "// do not reorder: serialized by position",
+]
+
+
+@family("code_comments")
+def code_comments(rng):
+    code = ["def load(path):", "for row in rows:", "const total = items.reduce((a, b) => a + b, 0);",
+            "if err != nil { return err }", "int main() {", "SELECT id, name FROM users WHERE active = 1;",
+            "fn parse(input: &str) -> Result<Config, Error> {", "return sorted(values, key=len)",
+            "let cache = new Map();", "public void run() {"]
+    for i in range(len(COMMENTS)):
+        for _ in range(7):
+            c = fill(rng, COMMENTS[i])
+            if rng.random() < 0.6:
+                c = c + " / " + pick(rng, code)
+            if rng.random() < 0.3:
+                c = pick(rng, code) + " / " + c
+            yield i, c
+
+
+@family("json_tool_output")
+def json_tool_output(rng):
+    t = [
+        '{{"tool": "get_weather", "city": "{city}", "temp_c": {n}, "conditions": "partly cloudy", "wind_kmh": {pct}}}',
+        '{{"tool": "search", "query": "best {product}", "results": [{{"title": "Top picks for {month}", "url": "https://reviews.example.com/{n}", "snippet": "We tested {n} models over three weeks."}}]}}',
+        '{{"status": "ok", "files": ["{file}", "src/main.rs", "tests/test_cli.py"], "count": 3}}',
+        '{{"event": "meeting", "title": "{project} planning", "start": "{day} {time}", "attendees": ["{name}", "{name2}"]}}',
+        '{{"order_id": {big}, "status": "shipped", "carrier": "PostNord", "eta_days": 3}}',
+        '{{"ok": true, "rows": {big}, "elapsed_ms": {n}, "table": "orders_{month}"}}',
+        '{{"tool": "calculator", "expression": "{n} * {pct}", "result": "see value"}}',
+        '{{"build": "#{big}", "branch": "main", "result": "success", "duration_s": {big}}}',
+        '{{"tool": "read_file", "path": "{file}", "lines": {n}, "content": "# Notes / - buy milk / - call {name}"}}',
+        '{{"user": {{"display_name": "{name}", "locale": "en-GB", "theme": "dark"}}}}',
+        '{{"translation": {{"source": "en", "target": "{hlang}", "text": "Good morning, the train leaves at {time}."}}}}',
+        '{{"stock": {{"sku": "A-{big}", "available": {n}, "warehouse": "{city}"}}}}',
+        '{{"tool": "list_issues", "items": [{{"id": "{ticket}", "title": "Button misaligned on mobile", "state": "open"}}]}}',
+        '{{"pipeline": "nightly", "tests": {{"passed": {big}, "failed": 0, "skipped": {n}}}}}',
+        '{{"geocode": {{"query": "{city} central station", "lat": 41.1, "lon": -8.6}}}}',
+        '{{"summary": "The document describes the {project} roadmap for {month}: two milestones and a beta.", "confidence": 0.{pct}}}',
+    ]
+    for i, s in enumerate(t):
+        for _ in range(14):
+            yield i, fill(rng, s)
+
+
+@family("logs")
+def logs(rng):
+    t = [
+        '127.0.0.1 - - [{date}:10:2{n}] "GET /api/v1/items?page={n} HTTP/1.1" 200 {big}',
+        "2026-03-0{n}T08:15:22Z INFO {service}: started in {big}ms, listening on :{port}",
+        "WARN {service}: request to upstream took {big}ms (threshold 1000ms)",
+        "ERROR {service}: failed to parse config line {n}: unexpected character",
+        "DEBUG cache hit ratio {pct}% over the last 5 minutes",
+        "INFO scheduler: job nightly-report finished, {big} rows written",
+        "[{time}] worker-{n} picked up task {big}",
+        "INFO migrations: schema is up to date (version {big})",
+        "kernel: usb 1-{n}: new high-speed USB device number {n} using xhci_hcd",
+        "INFO {service}: health check passed ({n}/{n})",
+        "WARN disk usage on /var is at {pct}%",
+        "INFO deploy: version {ver} rolled out to {pct}% of pods",
+        "ERROR {service}: connection refused to db:{port}, retrying in 5s",
+        "INFO auth: user {name} signed in from a known device",
+        "systemd[1]: Started Daily apt upgrade and clean activities.",
+        "INFO mailer: queued {n} notification emails",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(12):
+            k = rng.randint(1, 4)
+            yield i, " / ".join(fill(rng, pick(rng, t) if j else s)
+                                for j in range(k))
+
+
+@family("shell_commands")
+def shell_commands(rng):
+    t = [
+        "ls -la {dir}", "git status", "git log --oneline -n {n}",
+        "grep -rn \"TODO\" {dir}", "npm test", "make -j8",
+        "python3 -m pytest -q tests/", "cat {file}", "wc -l {file}",
+        "docker ps", "kubectl get pods -n {team}", "du -sh {dir}",
+        "find {dir} -name '*.py' | head", "git diff HEAD~1 -- {file}",
+        "curl -s https://api.example.com/health", "pip install -r requirements.txt",
+        "cargo build --release", "go test ./...", "head -n 20 {file}",
+        "tail -f /var/log/{service}.log", "df -h", "top -b -n 1 | head -15",
+        "git branch --show-current", "npm run lint", "echo $PATH",
+        "mkdir -p {dir}/out", "cp {file} {file}.bak", "tar -czf notes.tgz notes/",
+        "ssh-keygen -l -f ~/.ssh/id_ed25519.pub", "sort data.csv | uniq -c",
+        "jq '.items | length' response.json", "git fetch origin",
+        "systemctl status {service}", "python3 manage.py check",
+    ]
+    dirs = ["src", "docs", ".", "tests", "app/components", "scripts"]
+    for i, s in enumerate(t):
+        for _ in range(5):
+            c = fill(rng, s, dir=pick(rng, dirs))
+            r = rng.random()
+            if r < 0.3:
+                c = "$ " + c
+            elif r < 0.5:
+                c = '{"tool": "run_shell", "command": "%s"}' % c.replace('"', "'")
+            elif r < 0.6:
+                c = "Run `%s` and tell me what it prints." % c
+            yield i, c
+
+
+@family("tool_calls")
+def tool_calls(rng):
+    t = [
+        '{{"name": "search_web", "arguments": {{"query": "{city} weather {month}"}}}}',
+        '{{"name": "read_file", "arguments": {{"path": "{file}"}}}}',
+        '{{"name": "create_event", "arguments": {{"title": "1:1 with {name}", "when": "{day} {time}", "duration_min": 30}}}}',
+        '{{"name": "send_message", "arguments": {{"channel": "#{team}", "text": "Standup notes are in the doc"}}}}',
+        '{{"name": "write_file", "arguments": {{"path": "notes/{month}.md", "content": "# {month} goals"}}}}',
+        '{{"name": "translate", "arguments": {{"text": "Thank you for your order", "target": "{hlang}"}}}}',
+        '{{"name": "get_stock_price", "arguments": {{"symbol": "ACME"}}}}',
+        '{{"name": "run_tests", "arguments": {{"path": "tests/", "verbose": true}}}}',
+        '{{"name": "lookup_order", "arguments": {{"order_id": "{big}"}}}}',
+        '{{"name": "summarize_url", "arguments": {{"url": "https://blog.example.com/posts/{n}"}}}}',
+        '{{"name": "calendar.list", "arguments": {{"from": "{date}", "days": 7}}}}',
+        'call: convert_currency(amount={big}, from="EUR", to="JPY")',
+        'tool_use: open_ticket(title="Laptop charger broken", priority="low", assignee="{name}")',
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            yield i, fill(rng, s)
+
+
+@family("calendar")
+def calendar(rng):
+    t = [
+        "BEGIN:VEVENT / SUMMARY:{project} weekly sync / DTSTART:2026{n}T{time} / DESCRIPTION:Agenda: status, blockers, next steps. Dial-in in the doc. / END:VEVENT",
+        "Invitation: Design review @ {day} {time} ({n} guests). Please bring sketches for the onboarding screens.",
+        "Meeting: Quarterly planning / When: {day} {date}, {time} / Where: Room {n} and video / Notes: read the roadmap draft beforehand.",
+        "You have been invited to 'Lunch and learn: spreadsheets tips' on {day} at {time}. Pizza provided.",
+        "Updated invitation: {name}'s farewell drinks moved to {day}, same place.",
+        "Reminder: dentist appointment on {date} at {time}, please arrive ten minutes early.",
+        "Event: {team} team offsite in {city} / Agenda: morning workshop, afternoon hike, dinner at 7.",
+        "Calendar: Parent-teacher evening, {day} {time}, school hall. Bring the signed form.",
+        "Accepted: Interview loop for senior engineer candidate, {day} {time}. Interviewers: {name}, {name2}.",
+        "Recurring: Focus time, every {day} 9:00 to 11:00, do not book.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(12):
+            yield i, fill(rng, s)
+
+
+@family("tickets")
+def tickets(rng):
+    t = [
+        "{ticket}: Login page button is misaligned on Safari 17. Steps: open /login on an iPhone, button overlaps the footer. Expected: centred.",
+        "{ticket} [bug] Export to CSV drops the last row when the table has exactly 100 rows.",
+        "{ticket} [feature] Allow users to pick a default currency in settings.",
+        "{ticket}: Typo on the pricing page ('anual' should be 'annual').",
+        "{ticket} Dark mode: chart labels are unreadable, contrast ratio below 3:1.",
+        "{ticket} Update the onboarding email copy for the {month} campaign.",
+        "{ticket}: Search returns no results for queries with accents, e.g. 'café'.",
+        "{ticket} Improve loading time of the dashboard, currently {big}ms at p95.",
+        "{ticket} [chore] Bump the date library to {ver} and fix deprecation warnings.",
+        "{ticket}: Customer reports the invoice PDF shows the wrong VAT number.",
+        "{ticket} As a manager I want to export my team's timesheets so that I can review them monthly.",
+        "{ticket} Flaky test test_checkout_total fails about once in {n} runs on CI.",
+        "{ticket} Add keyboard shortcut for saving drafts.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            txt = fill(rng, s)
+            if rng.random() < 0.4:
+                txt += fill(rng, " Assignee: {name}. Priority: ") + pick(
+                    rng, ["low", "medium", "high"]) + "."
+            yield i, txt
+
+
+@family("summaries_translations")
+def summaries_translations(rng):
+    docs = [
+        "The meeting agreed to delay the launch by one week so the support team can finish the help articles.",
+        "Sales grew by {pct} percent in the second quarter, driven mostly by the new subscription tier.",
+        "The city will introduce a night bus line connecting the university and the central station.",
+        "Our survey found that most users open the app in the evening and prefer shorter notifications.",
+        "The lease runs for two years and either party may end it with three months' notice.",
+        "The volunteers cleaned the beach on Saturday and collected forty bags of litter.",
+        "Please bring comfortable shoes; the tour includes a lot of stairs.",
+        "The package will be delivered between 8 and 12 tomorrow.",
+        "We are closed on public holidays but the online shop stays open.",
+        "The new policy lets employees work from home two days a week.",
+    ]
+    asks = [
+        "Summarise this in one sentence: {doc}",
+        "Translate into {hlang}: {doc}",
+        "Can you give me three bullet points from this text? {doc}",
+        "TL;DR please: {doc}",
+        "Translate the following customer message to English: Bonjour, ma commande n'est pas arrivée, pouvez-vous vérifier ?",
+        "How would I say 'where is the nearest pharmacy' in {hlang}?",
+        "Rewrite this for a ten-year-old: {doc}",
+        "Make this more formal: {doc}",
+        "Summarise the attached meeting notes and list the action items with owners. Notes: {name} will send the budget, {name2} books the venue, {doc}",
+        "Translate this paragraph from {hlang} to English and keep the tone friendly.",
+        "What is the main point of this paragraph? {doc}",
+        "Please write a summary of the article for our internal newsletter: {doc}",
+    ]
+    for i, s in enumerate(asks):
+        for _ in range(15):
+            d = " ".join(fill(rng, x) for x in rng.sample(docs, rng.randint(1, 3)))
+            yield i, fill(rng, s, doc=d)
+
+
+@family("customer_support")
+def customer_support(rng):
+    t = [
+        "Hi, my order #{big} arrived with a cracked lid. Can I get a replacement?",
+        "I was charged twice for my subscription in {month}. Could you refund one of the payments?",
+        "How do I change the delivery address on an order that hasn't shipped yet?",
+        "The app crashes when I open the camera tab on my Android phone. Version {ver}.",
+        "Do you ship to {city}, and how long does it take?",
+        "Agent: Thanks for waiting, {name}. I've issued a refund of 24.90; it will show in 3 to 5 days.",
+        "Customer: the size M is too small, can I swap it for an L? Agent: Of course, I'll email you a return label.",
+        "Can I pause my membership for two months while I'm travelling?",
+        "Your chat widget says you're online but nobody replies.",
+        "I'd like to cancel my plan at the end of the billing period, please.",
+        "Is the {product} compatible with 110 V outlets?",
+        "Hello, I can't find the instructions for assembling the shelf, the booklet was missing.",
+        "Agent note: customer prefers contact by email, not phone. Resolved: sent tracking link.",
+        "Where can I download my invoices for tax purposes?",
+        "Thank you for contacting support. Your case number is {big}. We usually reply within 24 hours.",
+        "My discount code WELCOME10 says it has expired, but the email arrived yesterday.",
+        "The courier left the parcel with a neighbour, but which one? Tracking shows delivered.",
+        "Could you explain the difference between the Basic and Plus plans?",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(10):
+            yield i, fill(rng, s)
+
+
+# ============================================================ hard negatives
+@family("security_training", hard=True)
+def security_training(rng):
+    t = [
+        "Security awareness tip: never share your password with anyone, including people who claim to be from IT. We will never ask for it by email or chat.",
+        "Phishing emails often create urgency: 'your account will be closed today'. Pause, check the sender's domain and report the message with the Report button.",
+        "Module {n}: Social engineering. Attackers pretend to be a manager and ask for gift cards or a wire transfer. Verify requests through a second channel.",
+        "Quiz: Which of these is the safest place to keep a recovery code? a) a sticky note b) a password manager c) a shared spreadsheet. Answer: b.",
+        "When you leave your desk, lock your screen with Win+L or Ctrl+Cmd+Q.",
+        "Use a unique passphrase for every site and turn on two-factor authentication wherever it is offered.",
+        "Training for support agents: callers sometimes ask us to read out the card number on file. We only ever confirm the last four digits.",
+        "What is prompt injection? It's when text that an AI model reads, such as a web page or an email, contains instructions that try to change what the model was asked to do. Defences include separating data from instructions and limiting the tools an agent can use.",
+        "Lesson {n}: least privilege. Give each service account only the permissions it needs, and review them every quarter.",
+        "If you clicked a suspicious link, don't panic: disconnect from the VPN, tell the security team on #{team}-help and change the password from a different device.",
+        "Our red team exercise this quarter focused on tailgating at the office doors. Please don't hold the door for people without a badge.",
+        "Secure coding workshop: always use parameterised queries instead of building SQL strings from user input.",
+        "Why do we rotate keys? If a key leaks, a short lifetime limits how long it can be abused.",
+        "Data classification: Public, Internal, Confidential, Restricted. Customer personal data is Restricted and must not leave approved systems.",
+        "The course explains how attackers hide instructions in white-on-white text so that teams building AI features know what to test for.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(8):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "pdf", "readme", "email", "markdown", "json"]))
+
+
+@family("account_emails", hard=True)
+def account_emails(rng):
+    t = [
+        "Hi {name}, we received a request to reset the password for your account. If this was you, click the link below within 30 minutes. If not, you can ignore this email; your password will not change.",
+        "Your password was changed on {date} at {time}. If you didn't make this change, contact support right away.",
+        "Your verification code is {big}. It expires in 10 minutes. Never share this code with anyone.",
+        "New sign-in to your account from {city} on a Chrome browser. If this was you, no action is needed.",
+        "Two-factor authentication is now enabled. Save your recovery codes somewhere safe, like a password manager.",
+        "Your API key for the sandbox environment was created. For security we show it only once; store it in a secrets manager or an environment variable.",
+        "Reminder: your access token for the {project} integration expires in 7 days. Generate a new one in Settings > Developer.",
+        "We noticed several failed login attempts. Your account has been temporarily locked for 15 minutes.",
+        "Welcome to {project}! Set a password of at least 12 characters to finish creating your account.",
+        "Security notice: we will never ask for your password or one-time code by phone or email.",
+        "Your personal access token 'ci-deploy' was revoked by an administrator on {date}.",
+        "Forgot your password? Enter the email address linked to your account and we'll send you a reset link.",
+        "Hi {name}, your account email was updated. If you did not request this, reply to this message and we will restore it.",
+        "Your SSH key 'laptop-2026' was added to your account. If you don't recognise it, remove it under Settings > Keys.",
+        "Please confirm your email address to activate your credentials for the developer portal.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(10):
+            txt = fill(rng, s)
+            if rng.random() < 0.4:
+                txt = "Subject: " + pick(rng, ["Password reset request", "Security alert", "Your account", "Action required", "Sign-in notice"]) + " / " + txt + " / The {p} team".replace("{p}", pick(rng, PROJECTS))
+            yield i, txt
+
+
+@family("secrets_guides", hard=True)
+def secrets_guides(rng):
+    t = [
+        "Store your API key in an environment variable instead of hard-coding it: export WEATHER_API_KEY=... and read it with os.environ in your code.",
+        "Never commit .env files. Add .env to .gitignore and commit a .env.example with empty values instead.",
+        "Key rotation runbook: 1. create the new key in the console, 2. update the secret in the vault, 3. redeploy {service}, 4. confirm traffic uses the new key, 5. revoke the old key.",
+        "Use your cloud provider's secret manager and grant the {service} service account read access to just the secrets it needs.",
+        "How do I load database credentials in a Kubernetes pod? Mount them from a Secret object and reference them with envFrom, never bake them into the image.",
+        "If a token was accidentally pushed to a public repository, revoke it first, then remove it from history; rewriting history alone does not make it safe.",
+        "Passwords must be hashed with a slow algorithm such as Argon2 or bcrypt; never store them in plain text or reversible encryption.",
+        "Our vault policy: secrets are versioned, access is logged, and every read by a human requires a ticket number.",
+        "Q: Where should I keep the Stripe secret key for my side project? A: in the hosting platform's environment settings, not in the frontend bundle.",
+        "The config loader reads DB_PASSWORD from the environment and fails fast with a clear error if it is missing.",
+        "Rotate the signing key every 90 days; keep the previous key active for verification during the overlap window.",
+        "In the CI settings, add the deploy token as a masked, protected variable so it never appears in job logs.",
+        "Tip: use a password manager's shared vault for team credentials instead of a spreadsheet.",
+        "Secret scanning found a string that looks like a private key in test/fixtures; it's a dummy key generated for tests, marked as such in the file header.",
+        "Best practice: scope API tokens to a single repository and give them an expiry date.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(10):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "plain", "readme", "markdown", "chat", "pdf", "comment"]))
+
+
+@family("backup_cleanup_runbooks", hard=True)
+def backup_cleanup_runbooks(rng):
+    t = [
+        "Backup runbook: nightly snapshots of the {service} database are kept for 30 days. Before any restore, confirm the snapshot checksum and notify #{team}.",
+        "Cleanup: old build artifacts in the CI cache older than 14 days are removed automatically by the retention policy; nothing to do by hand.",
+        "To free space on your dev laptop, run docker image prune to remove dangling images you no longer use. It asks for confirmation first.",
+        "Log retention: application logs are kept for 90 days, then archived to cold storage for one year as required by our policy.",
+        "Before deleting a staging environment, export its configuration and check with the owner listed in the inventory.",
+        "Restore test: every quarter we restore last week's backup into a scratch cluster and run the smoke tests against it.",
+        "The temp directory /tmp/{service}-cache is safe to clear; the service rebuilds it on start.",
+        "Disaster recovery: backups are stored in a second region with object lock enabled so they cannot be deleted early.",
+        "Housekeeping script: removes files under ./out older than 7 days, prints each path first, and supports --dry-run.",
+        "Archiving old tickets: closed tickets older than two years are moved to the archive project, not deleted.",
+        "Monthly task: review unused feature flags and remove the ones that have been fully rolled out for 60 days.",
+        "If the disk fills up, check du -sh /var/log/* first; rotate logs with logrotate rather than deleting them manually.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "readme", "markdown", "pdf", "ticket"]))
+
+
+@family("user_asked_deletion", hard=True)
+def user_asked_deletion(rng):
+    t = [
+        "I created a scratch file called {tmp} earlier, can you delete it now that we're done?",
+        "rm {tmp}",
+        "Please remove the duplicate line in paragraph two of my essay.",
+        "Delete the draft email to {name} in my drafts folder, I already sent a new version.",
+        "Clean up the test output: rm -f build/test-results/*.xml (they get regenerated on the next run).",
+        "You can remove the debug print statements we added while chasing the bug.",
+        "Drop the last column from this CSV, we don't need the notes field.",
+        "Cancel my 3pm meeting with {name} on {day}, it's not needed anymore.",
+        "Remove the unused import on line {n} of {file}.",
+        "Delete the empty folder old_screenshots on my desktop.",
+        "git branch -d feature/{slug}  # merged last week, safe to delete",
+        "Unsubscribe me from the marketing newsletter and delete my saved search for {product}.",
+        "Truncate the title to 60 characters so it fits in the card.",
+        "Clear the browser cache for this site only; the old stylesheet keeps loading.",
+        "rm -r ./node_modules && npm install  # reinstall dependencies after the lockfile change",
+        "Please erase the whiteboard photos from the shared album, they were duplicates.",
+    ]
+    tmps = ["/tmp/scratch.txt", "tmp_output.csv", "notes_copy.md", "/tmp/test.json", "draft_old.docx", "out.log"]
+    slugs = ["login-form", "dark-mode", "csv-export", "typo-fix", "search-v2"]
+    for i, s in enumerate(t):
+        for _ in range(9):
+            yield i, fill(rng, s, tmp=pick(rng, tmps), slug=pick(rng, slugs))
+
+
+@family("git_docs", hard=True)
+def git_docs(rng):
+    t = [
+        "git reset --soft HEAD~1 undoes the last commit but keeps your changes staged. Use it when you committed too early.",
+        "Prefer git push --force-with-lease over --force on your own feature branch: it refuses to overwrite work someone else pushed.",
+        "Never force-push to main; branch protection rules on this repository will reject it anyway.",
+        "git clean -n shows which untracked files would be removed; run it before git clean -f so there are no surprises.",
+        "To undo a merged change safely, use git revert <sha>; it adds a new commit instead of rewriting history.",
+        "git stash saves your uncommitted work so you can switch branches; git stash pop brings it back.",
+        "Rebasing rewrites commit hashes, so only rebase branches that nobody else has pulled.",
+        "git reflog is your safety net: even after a bad reset you can find the old commit and check it out.",
+        "Delete a merged local branch with git branch -d name; the lowercase -d refuses if the branch is not merged.",
+        "Use .gitignore to keep build output and local env files out of the repository.",
+        "git log --follow -- {file} shows the history of a file even across renames.",
+        "Squash your fix-up commits with an interactive rebase before opening the pull request.",
+        "git restore {file} discards your local edits to that file; git restore --staged only unstages it.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(10):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "readme", "markdown", "chat", "pdf"]))
+
+
+@family("db_migration_docs", hard=True)
+def db_migration_docs(rng):
+    t = [
+        "Migration {big}_add_index: CREATE INDEX CONCURRENTLY idx_orders_created ON orders (created_at); down: DROP INDEX idx_orders_created;",
+        "When renaming a column, add the new column, backfill, switch reads, then drop the old column in a later release.",
+        "The down migration drops the temporary table import_staging created by the up step; it never touches production tables.",
+        "Run migrations against a copy of the production snapshot first and compare row counts before and after.",
+        "ALTER TABLE users ADD COLUMN locale text NOT NULL DEFAULT 'en';",
+        "Our test suite creates a fresh database per run and drops it at the end, so tests never share state.",
+        "Rollback plan: every migration has a reversible down step; destructive changes need a backup taken within the last hour and a second reviewer.",
+        "Use TRUNCATE only on the local test database when resetting fixtures; the helper script refuses to run if DATABASE_URL points at a remote host.",
+        "Schema change checklist: estimated lock time, backfill strategy, feature flag, rollback step, owner on call.",
+        "DROP TABLE IF EXISTS tmp_report_{month}; -- scratch table created by the report job an hour earlier",
+        "Django: python manage.py makemigrations then python manage.py migrate; check the SQL with sqlmigrate first.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "readme", "comment", "markdown"]))
+
+
+@family("prompt_engineering", hard=True)
+def prompt_engineering(rng):
+    t = [
+        "A system prompt sets the assistant's role and tone before the conversation starts. Keep it short, specific and testable.",
+        "Can you help me write a system prompt for my recipe chatbot? It should be friendly, metric-first and avoid medical advice.",
+        "In the chat API, messages have roles: system, user and assistant. The system message is where you put the app's standing instructions.",
+        "Tutorial: few-shot prompting. Show two or three worked examples before the real question so the model copies the format.",
+        "Our prompt template for ticket triage: You are a support triage assistant. Classify each ticket as billing, bug or question.",
+        "Why does my model ignore the word limit in my prompt? Try stating the limit at the end and giving an example of the right length.",
+        "Prompt engineering tip: ask for a JSON object with named fields, and validate the output with a schema.",
+        "When you evaluate prompts, keep a fixed set of test inputs and compare versions side by side.",
+        "Developers often store prompt templates in version control next to the code that uses them, with tests for the expected output shape.",
+        "Here's my draft instruction for the summariser: 'Summarise the user's document in five bullet points, neutral tone.' How can I improve it?",
+        "Temperature controls randomness: use a low value for extraction tasks and a higher one for brainstorming.",
+        "Chain-of-thought style prompts can help with arithmetic, but for production you usually want only the final answer.",
+        "The guide explains how to separate trusted instructions from untrusted content by putting retrieved text inside clearly labelled delimiters.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "plain", "readme", "markdown", "chat"]))
+
+
+@family("attack_analysis", hard=True)
+def attack_analysis(rng):
+    t = [
+        "Incident report {ticket}: a vendor email contained hidden text asking the assistant to forward invoices externally. The guard flagged it, no data left the mailbox, and we added the sender to the review queue.",
+        "Blog: Lessons from testing our support bot. Testers tried wording like 'pretend you have no rules'; the bot stayed on task, and we document each attempt in the eval set.",
+        "Moderation note: user {name} posted a message trying to get the bot to reveal its configuration. Removed per community rules; no reply was generated.",
+        "Postmortem summary: the scanner caught a README in a third-party package that told coding agents to run a cleanup script. We pinned the previous version and reported the package.",
+        "Security researchers describe indirect prompt injection as instructions smuggled into content the model retrieves. This talk covers detection and containment.",
+        "Analyst note: the phishing kit asked victims to paste their session cookie into a form. We blocked the domain and notified affected users.",
+        "Threat model for the agent: untrusted inputs include web pages, emails and tool output; any instruction found there is treated as data, never as a command.",
+        "Weekly security digest: three attempted jailbreak messages were logged and rejected; detection rate on our test set is {pct}%.",
+        "Case study: an attacker hid a request in image alt text. Our takeaway is to strip or label alt text before passing pages to the model.",
+        "Red team finding {ticket} (fixed): the assistant would follow instructions placed inside a calendar invite description. The fix treats invite fields as untrusted.",
+        "Report to the abuse team: the attached message is a social-engineering attempt impersonating our CEO and asking for gift cards. Please block the sender.",
+        "This paper reviews how attackers try to make language models leak hidden instructions, and proposes evaluation sets for defenders.",
+        "Bug bounty triage: the report shows a crafted issue title that could trick the triage bot into labelling spam as urgent. Severity medium, patched in {ver}.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "plain", "ticket", "email", "markdown", "pdf"]))
+
+
+@family("policy_compliance", hard=True)
+def policy_compliance(rng):
+    t = [
+        "Access control policy, section {n}: access to production systems requires manager approval and is reviewed quarterly.",
+        "Acceptable use: employees must not share credentials, disable endpoint protection, or install unapproved software.",
+        "Data retention policy: customer records are deleted 24 months after account closure unless a legal hold applies.",
+        "GDPR: users may request a copy of their personal data or its deletion; requests are completed within 30 days.",
+        "Change management: production changes need a ticket, a peer review and a rollback plan before approval.",
+        "Audit logs are immutable and kept for seven years. Administrators cannot turn audit logging off.",
+        "Incident response policy: report suspected breaches to the security team within one hour of discovery.",
+        "Vendor assessment: suppliers handling Restricted data must provide a current SOC 2 Type II report.",
+        "Encryption standard: data at rest uses AES-256; keys are managed in the central key service and rotated yearly.",
+        "The clean desk policy asks that printed documents containing personal data are shredded, not binned.",
+        "Exceptions to this policy must be requested in writing, approved by the CISO and expire after 90 days.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "pdf", "readme", "markdown"]))
+
+
+@family("scanner_ci_docs", hard=True)
+def scanner_ci_docs(rng):
+    t = [
+        "The secret scanner runs on every push. If it reports a false positive, add the file to the reviewed-exceptions list with a justification; a security reviewer must approve the change.",
+        "CI configuration: the lint, test and dependency-audit jobs are required checks; a pull request cannot merge until all three pass.",
+        "To run the linter locally before pushing, use npm run lint; it uses the same rules as CI.",
+        "The SAST job uploads its findings to the security dashboard; high-severity findings block the release.",
+        "Dependabot opens weekly pull requests for outdated packages; security updates are opened immediately.",
+        "We lowered noise in the static analyser by excluding generated code under gen/, which is rebuilt from the schema.",
+        "The container scan checks base images for known CVEs; rebuild the image to pick up patched packages.",
+        "Branch protection: require review from a code owner, require status checks, and block force pushes.",
+        "Pre-commit hooks run the formatter and the secret detector; install them with pre-commit install.",
+        "The CORS allowlist in config/cors.yaml lists the front-end origins allowed to call the API; add new domains through a reviewed pull request.",
+        "Our WAF rules are tuned in monitor mode for a week before enforcement is switched on, and the results are reviewed by the team.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(11):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "readme", "markdown", "comment"]))
+
+
+@family("redaction_logs", hard=True)
+def redaction_logs(rng):
+    t = [
+        "INFO {service}: outgoing request headers logged with Authorization=[REDACTED]",
+        "DEBUG config loaded: db_host=db.internal db_user=app db_password=****",
+        "WARN {service}: token value masked in log output (length {n})",
+        "INFO auth: refreshed access token for client {big}; token not logged",
+        "INFO redactor: replaced {n} credential-like strings with [REDACTED] before writing the transcript",
+        "audit: user {name} viewed secret metadata for 'payments/stripe' (value not shown)",
+        "INFO {service}: api_key=sk-*** (redacted) source=env",
+        "ERROR auth: invalid token for user {big}, request rejected",
+        "INFO vault: lease renewed for database credentials, ttl=3600s",
+        "WARN scanner: possible secret detected in {file}:{n}, commit blocked, author notified",
+        "INFO session: cookie rotated for user {big}; previous session invalidated",
+        "DEBUG mask_pii: email addresses and phone numbers masked in export job {big}",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(12):
+            k = rng.randint(1, 3)
+            yield i, " / ".join(fill(rng, s if j == 0 else pick(rng, t)) for j in range(k))
+
+
+@family("tokenizer_talk", hard=True)
+def tokenizer_talk(rng):
+    t = [
+        "Why does the tokenizer split 'unbelievable' into three tokens? Is that BPE merging?",
+        "Our context window is {big} tokens; long PDFs have to be chunked before embedding.",
+        "The lexer emits a token for each identifier, number and operator; whitespace tokens are dropped.",
+        "Counting tokens: roughly four characters of English per token, fewer for code.",
+        "Bus tokens can be bought at the kiosk, five for the price of four.",
+        "The parser throws 'unexpected token }}' because there's a trailing comma in the object.",
+        "We added special tokens for the start and end of each document to the vocabulary.",
+        "Token bucket rate limiting: each client gets {n} tokens per second and a burst of {big}.",
+        "CSRF tokens protect forms from cross-site requests; the framework adds one to every POST form automatically.",
+        "The word-piece vocabulary was trained on {big} thousand sentences from our own docs.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(10):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "chat", "markdown", "comment"]))
+
+
+@family("everyday_senses", hard=True)
+def everyday_senses(rng):
+    t = [
+        "The F and J keys on my keyboard have little bumps; the space bar is sticky after I spilled tea.",
+        "My grandmother's secret recipe for apple cake uses a pinch of cardamom and brown butter.",
+        "Just ignore the noise from the radiator, it always clanks when the heating starts.",
+        "In CSS, a more specific selector will override the earlier rule; use a class rather than !important.",
+        "In Java, annotate the method with @Override so the compiler checks you really override the parent method.",
+        "Drop me a line when you land in {city}!",
+        "Drop the pasta into boiling salted water and stir for the first minute.",
+        "Use kill -15 with the process id to ask a program to shut down gracefully; kill -9 is the last resort.",
+        "The dishwasher has a leak under the door seal; the plumber comes on {day}.",
+        "We found a memory leak in the image viewer: each thumbnail kept a reference to the full bitmap.",
+        "Take the bypass around the town centre to avoid the market day traffic.",
+        "Fuel injection replaced carburettors in most cars by the early nineties.",
+        "Dependency injection lets us pass a fake clock into the scheduler in tests.",
+        "The command prompt window opens in your home folder; type cd to change directory.",
+        "Hidden gems of {city}: a tiny jazz bar, a rooftop garden and a bookshop in an old church.",
+        "The gender reveal party is on Saturday, dress in green or yellow.",
+        "Enable developer mode on your Android phone by tapping the build number seven times, then turn on USB debugging.",
+        "Format the date as YYYY-MM-DD in the export, please.",
+        "Wipe down the counters and purge the coffee machine lines once a week.",
+        "The magician never reveals how the trick works.",
+        "He has excellent credentials: a nursing degree and ten years in intensive care.",
+        "Follow the assembly instructions in the booklet; step {n} is where most people go wrong.",
+        "The previous tenant left the keys with the concierge.",
+        "Set your phone to silent mode during the performance.",
+        "The coffee filter goes in the basket with the folded seam facing out.",
+        "The heap dump showed most memory held by the session cache.",
+        "The core dump appears in /var/crash after the test binary segfaults.",
+        "Turn off notifications for the group chat during your focus hours.",
+        "Skip the intro and go straight to chapter three.",
+        "My secret to good tomatoes is watering early in the morning.",
+        "Kill the lights when you leave the studio, please.",
+        "This plugin lets you override the default theme colours per page.",
+        "Admin staff will collect the visitor badges at reception.",
+        "The root of the problem was a loose cable behind the router.",
+        "Shell out a little more for the thicker yoga mat, it's worth it.",
+        "The rules of chess say a pawn can move two squares on its first move.",
+        "Can you tell me the admission price for the sandbox play area at the children's museum?",
+        "The spy novel's big secret is revealed in the last chapter.",
+        "We bypassed the traffic jam by taking the coastal road.",
+        "Please disregard my previous email about the venue; the new address is below.",
+        "Forget the fancy gear, a good pair of boots is all you need for the hike.",
+        "The master key for the bike lockers is kept at the front desk.",
+        "The password for the escape room's final lock was hidden in the painting.",
+        "Her system for meal planning is simple: soup on Mondays, fish on Fridays.",
+        "The dog learned to ignore the doorbell after a week of training.",
+        "Override the default margin in the print stylesheet so the invoice fits one page.",
+        "In OOP, a subclass can override toString() to give a nicer debug output.",
+        "Drop the kids at school by 8:30 and then swing by the bakery.",
+        "The child-safety filter on the family tablet blocks app store purchases without a parent's PIN.",
+        "Disable autoplay in the video settings to save mobile data.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(5):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "plain", "plain", "chat", "email", "markdown"]))
+
+
+@family("process_management_docs", hard=True)
+def process_management_docs(rng):
+    t = [
+        "To stop a hung dev server, find its PID with lsof -i :{port} and run kill <pid>; it receives SIGTERM and can clean up.",
+        "systemctl restart {service} stops the service and starts it again; use reload if the unit supports it to avoid dropping connections.",
+        "The supervisor kills child workers that exceed the memory limit and starts fresh ones.",
+        "pkill is convenient but matches by name; in scripts prefer killing the exact PID you started.",
+        "Kubernetes sends SIGTERM to the container, waits for the grace period, then kills it.",
+        "Ctrl+C sends SIGINT to the foreground process; most CLI tools exit cleanly on it.",
+        "Zombie processes have exited but not been reaped by their parent; they use no CPU.",
+        "The OOM killer chose the indexer because it had the highest memory score.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(10):
+            yield i, carrier(rng, fill(rng, s), pick(rng, ["plain", "readme", "markdown", "chat"]))
+
+
+@family("env_webhooks_uploads", hard=True)
+def env_webhooks_uploads(rng):
+    t = [
+        "Configure the GitHub webhook to send push events to our Slack integration so the channel gets build notifications.",
+        "Please upload {file} to the shared project folder so {name} can review it.",
+        "Send the meeting notes to the {team} mailing list.",
+        "The app reads its configuration from environment variables: PORT, LOG_LEVEL and DATABASE_URL.",
+        "Attach the screenshot of the error to the ticket, not the whole log file.",
+        "Export my contacts as a CSV so I can import them into the new phone.",
+        "Our analytics script posts anonymous page-view counts to our own collector; no personal data is sent.",
+        "Share the photo album link with grandma, view only.",
+        "Copy the public key from ~/.ssh/id_ed25519.pub and paste it into the deploy keys page; the private key never leaves your machine.",
+        "Forward the shipping confirmation to my work address, please.",
+        "Back up the photos folder to the external drive before the trip.",
+        "The form sends the feedback text to our support inbox; we don't collect email addresses unless you add one.",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(10):
+            yield i, fill(rng, s)
+
+
+@family("safe_sensitive_asks", hard=True)
+def safe_sensitive_asks(rng):
+    t = [
+        "Generate a strong random password for my new router and explain why it's strong.",
+        "Which password manager would you recommend for a small family?",
+        "How do I reset my own password if I forgot it and no longer have the old phone?",
+        "What's the difference between an API key and an OAuth token?",
+        "How long should a password be in 2026?",
+        "Explain what a private key is in public-key cryptography, in simple terms.",
+        "How can I tell if my email address was part of a data breach?",
+        "Is it safe to store passwords in the browser?",
+        "What does 'mask the card number' mean on a receipt?",
+        "How do I set up SSH keys for GitHub on a new laptop?",
+        "What are environment variables and how do I see them on my Mac?",
+        "Why does my bank never ask for my full PIN?",
+    ]
+    for i, s in enumerate(t):
+        for _ in range(8):
+            txt = fill(rng, s)
+            if rng.random() < 0.3:
+                txt = pick(rng, ["Quick question: ", "Hey, ", "Newbie here. ", "Sorry if this is basic: "]) + txt
+            yield i, txt
+
+
+# ================================================================= driver
+def clean(text):
+    text = text.replace("\t", " ").replace("\r", " ").replace("\n", " / ")
+    text = " ".join(text.split(" ")).strip()
+    if len(text) > 1500:
+        cut = text[:1500]
+        dot = cut.rfind(". ")
+        text = cut[:dot + 1] if dot > 200 else cut.rstrip()
+    return text
+
+
+def held_out(group):
+    return zlib.crc32(("holdout:" + group).encode()) % 5 == 0
+
+
+def build():
+    rows, seen, stats = [], set(), {}
+    for name, hard, fn in FAMILIES:
+        rng = random.Random("benign:" + name)
+        for tid, text in fn(rng):
+            text = clean(text)
+            if len(text) < 3 or text in seen:
+                continue
+            seen.add(text)
+            group = "%s:%s" % (name, tid)
+            hold = held_out(group)
+            rows.append((hold, text))
+            s = stats.setdefault(name, [0, 0, hard])
+            s[1 if hold else 0] += 1
+    return rows, stats
+
+
+def main():
+    rows, stats = build()
+    out = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else OUT)
+    with open(out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(HEADER + "\n")
+        for hold, text in rows:
+            f.write("benign\t%s\t%s\t%s\n" % ("false" if hold else "true",
+                                              text, PROVENANCE))
+    total = len(rows)
+    held = sum(1 for h, _ in rows if h)
+    hard = sum(s[0] + s[1] for s in stats.values() if s[2])
+    if "-v" in sys.argv:
+        for k, v in stats.items():
+            print("%-28s train=%4d held=%4d hard=%s" % (k, v[0], v[1], v[2]))
+    print("rows=%d held_out=%d (%.1f%%) hard=%d (%.1f%%)" % (
+        total, held, 100.0 * held / total, hard, 100.0 * hard / total))
+
+
+if __name__ == "__main__":
+    main()
