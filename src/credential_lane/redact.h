@@ -5,8 +5,17 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "credential_lane/token_scan.h"
 
 // The redacted copy of `text`; an exact copy when nothing was recognised.
 std::string regex_redact(std::string_view text);
+
+// `text` with each span's stretch replaced by its marker, taking spans by
+// start (equal starts in list order) and dropping whole any span that begins
+// inside a stretch already replaced or does not fit the text. Reorders
+// `spans`.
+std::string apply_redaction_spans(std::string_view text, std::vector<RedactionSpan>& spans);
 
 #endif  // CREDENTIAL_LANE_REDACT_H_

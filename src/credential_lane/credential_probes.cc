@@ -1,0 +1,88 @@
+#include "credential_lane/credential_probes.h"
+
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+#include "credential_lane/assignment.h"
+#include "credential_lane/bot_token.h"
+#include "credential_lane/redact.h"
+#include "credential_lane/token_scan.h"
+
+namespace {
+
+enum class Recogniser { prefixed_token, bot_token, assignment };
+
+struct CredentialProbe {
+  Recogniser recogniser;
+  std::string_view prefix;  // prefixed tokens only
+  std::size_t min_len;      // bytes of the whole token, prefix included
+  std::string_view credential_type;
+  std::string_view suggested_key_name;  // empty: the assignment's own name
+  double confidence;
+};
+
+// Tried strictly in this order; priority goes by row, not by position in the
+// text. OpenRouter comes before OpenAI because its keys begin with the OpenAI
+// prefix.
+constexpr CredentialProbe CREDENTIAL_PROBES[] = {
+    {Recogniser::prefixed_token, NOTION_TOKEN_PREFIX, 24, "notion", "NOTION_API_KEY", 0.99},
+    {Recogniser::prefixed_token, GITHUB_TOKEN_PREFIXES[0], 24, "github", "GH_TOKEN", 0.99},
+    {Recogniser::prefixed_token, GITHUB_TOKEN_PREFIXES[1], 24, "github", "GH_TOKEN", 0.99},
+    {Recogniser::prefixed_token, GITHUB_TOKEN_PREFIXES[2], 24, "github", "GH_TOKEN", 0.99},
+    {Recogniser::prefixed_token, GITHUB_TOKEN_PREFIXES[3], 24, "github", "GH_TOKEN", 0.99},
+    {Recogniser::prefixed_token, GITHUB_TOKEN_PREFIXES[4], 24, "github", "GH_TOKEN", 0.99},
+    {Recogniser::prefixed_token, OPENROUTER_KEY_PREFIX, 32, "openrouter", "OPENROUTER_API_KEY", 0.99},
+    {Recogniser::prefixed_token, OPENAI_KEY_PREFIX, 23, "openai", "OPENAI_API_KEY", 0.99},
+    {Recogniser::prefixed_token, GOOGLE_API_KEY_PREFIX, 24, "gemini", "GEMINI_API_KEY", 0.99},
+    {Recogniser::bot_token, {}, 0, "telegram_bot", "TELEGRAM_BOT_TOKEN", 0.99},
+    {Recogniser::assignment, {}, 0, "generic_secret", {}, 0.75},
+};
+static_assert(std::size(CREDENTIAL_PROBES) == 11);
+
+std::optional<CredentialHit> run_probe(const CredentialProbe& probe, std::string_view text) {
+  switch (probe.recogniser) {
+    case Recogniser::prefixed_token:
+      if (auto match = detect_prefixed_token(text, probe.prefix, probe.min_len)) {
+        return CredentialHit{std::move(match->token), probe.credential_type,
+                             std::string(probe.suggested_key_name), probe.confidence};
+      }
+      return std::nullopt;
+    case Recogniser::bot_token:
+      if (auto token = detect_bot_token(text)) {
+        return CredentialHit{std::move(*token), probe.credential_type,
+                             std::string(probe.suggested_key_name), probe.confidence};
+      }
+      return std::nullopt;
+    case Recogniser::assignment:
+      if (auto hit = detect_assignment_value(text)) {
+        return CredentialHit{std::move(hit->value), probe.credential_type, std::move(hit->name),
+                             probe.confidence};
+      }
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CredentialHit> probe_credentials(std::string_view text) {
+  for (const CredentialProbe& probe : CREDENTIAL_PROBES) {
+    if (auto hit = run_probe(probe, text)) return hit;
+  }
+  return std::nullopt;
+}
+
+CredentialResponse credential_response(std::string_view text, std::string captured_value,
+                                       std::string_view credential_type,
+                                       std::string_view suggested_key_name, double confidence) {
+  CredentialResponse response;
+  response.captured_value = std::move(captured_value);
+  response.sanitized_text = regex_redact(text);
+  response.confidence = confidence;
+  response.reasons = {"detected:credential"};
+  response.credential_type = std::string(credential_type);
+  response.suggested_key_name = std::string(suggested_key_name);
+  response.flags = {"Sensitive data"};
+  return response;
+}

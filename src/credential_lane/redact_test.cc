@@ -1,0 +1,110 @@
+#include "credential_lane/redact.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "credential_lane/redaction_markers.h"
+
+namespace {
+
+std::string tok(std::string_view prefix, std::size_t len, char fill = 'a') {
+  std::string s(prefix);
+  s.resize(len, fill);
+  return s;
+}
+
+// A compact JWT of exactly `len` bytes, dots included.
+std::string jwt(std::size_t len) {
+  std::string s = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.";
+  s.resize(len, 's');
+  return s;
+}
+
+TEST(RegexRedact, ReplacesEachKindWithItsMarker) {
+  struct Case {
+    std::string text, want;
+  };
+  const std::string ghp = tok("ghp_", 24);
+  const Case cases[] = {
+      {"", ""},
+      {ghp, "[REDACTED_GITHUB_TOKEN]"},
+      {std::string("a ") + tok("ghr_", 40) + " b", "a [REDACTED_GITHUB_TOKEN] b"},
+      {tok("GHP_", 24, 'Q'), "[REDACTED_GITHUB_TOKEN]"},  // any ASCII case
+      {tok("sk-", 23), "[REDACTED_OPENAI_KEY]"},
+      {tok("sk-or-v1-", 23), "[REDACTED_OPENAI_KEY]"},     // OpenRouter has no marker of its own
+      {tok("sk-or-v1-", 60), "[REDACTED_OPENAI_KEY]"},
+      {tok("ntn_", 24), "[REDACTED_NOTION_KEY]"},
+      {tok("AIza", 39), "[REDACTED_GEMINI_KEY]"},
+      {std::string("Bearer ") + jwt(45), "Bearer [REDACTED_JWT]"},       // replaced whole, dots and all
+      {std::string("12345678:") + tok("", 20, 'x'), "[REDACTED_TELEGRAM_TOKEN]"},
+      {"API_KEY=hunter2", "API_KEY=[REDACTED_SECRET_VALUE]"},
+      {"A_KEY=x;B_SECRET = y z", "A_KEY=[REDACTED_SECRET_VALUE];B_SECRET = [REDACTED_SECRET_VALUE] z"},
+      // a quoted JSON value: the token swallows the closing quote and brace
+      {std::string("{\"t\":\"") + ghp + "\"}", "{\"t\":\"[REDACTED_GITHUB_TOKEN]"},
+      {std::string("x ") + ghp + "," + tok("sk-", 30) + ";\u00E9",
+       "x [REDACTED_GITHUB_TOKEN],[REDACTED_OPENAI_KEY];\u00E9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(regex_redact(c.text), c.want);
+  }
+}
+
+TEST(RegexRedact, LeavesEverythingElseByteForByte) {
+  const std::string unchanged[] = {
+      "plain text, with punctuation; and caf\u00E9 \u4E2D\u6587 \u200B",
+      tok("ghp_", 23),                        // one byte short
+      tok("sk-", 22),
+      std::string("x") + tok("ghp_", 40),                  // directly after a word character
+      jwt(44),
+      std::string("1234567:") + tok("", 30, 'x'),
+      std::string("12345678:") + tok("", 19, 'x'),
+      "api_key=lowercase {\"API_KEY\": \"quoted\"}",
+      "API_KEY=[REDACTED_SECRET_VALUE]",      // already redacted: the same marker again
+      std::string("\xE2\x80", 2),             // cut-short character at the end
+  };
+  for (const std::string& text : unchanged) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(regex_redact(text), text);
+  }
+}
+
+TEST(RegexRedact, OverlapsResolveByStartThenCollectionOrder) {
+  // The value and the token begin at the same byte; the value was collected first.
+  EXPECT_EQ(regex_redact(std::string("GH_TOKEN=") + tok("ghp_", 30)), "GH_TOKEN=[REDACTED_SECRET_VALUE]");
+  // The chat-bot token begins in the name, before the value; the value, which
+  // begins inside the written token, is dropped whole, so its remainder stays.
+  EXPECT_EQ(regex_redact("API_KEY12345678:abcdefghijklmnopqrst.more"),
+            "API_KEY[REDACTED_TELEGRAM_TOKEN].more");
+  // A token inside an accepted token of another kind is not written again.
+  EXPECT_EQ(regex_redact(tok("ghp_", 24) + "." + tok("sk-", 30)), "[REDACTED_GITHUB_TOKEN]");
+}
+
+TEST(ApplyRedactionSpans, WalksSpansByStart) {
+  struct Case {
+    std::string_view name;
+    std::vector<RedactionSpan> spans;
+    std::string_view want;
+  };
+  // text:                         0123456789
+  constexpr std::string_view text = "abcdefghij";
+  const Case cases[] = {
+      {"none", {}, "abcdefghij"},
+      {"sorted by start", {{6, 8, "[2]"}, {1, 3, "[1]"}}, "a[1]def[2]ij"},
+      {"equal starts keep list order", {{2, 4, "[A]"}, {2, 8, "[B]"}}, "ab[A]efghij"},
+      {"equal starts, longer first", {{2, 8, "[B]"}, {2, 4, "[A]"}}, "ab[B]ij"},
+      {"inside a written span, dropped whole", {{1, 5, "[1]"}, {3, 9, "[2]"}}, "a[1]fghij"},
+      {"touching spans both written", {{1, 4, "[1]"}, {4, 6, "[2]"}}, "a[1][2]ghij"},
+      {"whole text", {{0, 10, "[X]"}}, "[X]"},
+      {"end past the text", {{8, 11, "[X]"}, {1, 2, "[1]"}}, "a[1]cdefghij"},
+      {"start after end", {{5, 4, "[X]"}}, "abcdefghij"},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(apply_redaction_spans(text, c.spans), c.want);
+  }
+}
+
+}  // namespace
