@@ -8,6 +8,10 @@
 
 #include "detection_lanes/category.h"
 
+// The embedded classifier model, compiled into the program from
+// model/classifier.onnx.
+extern const std::span<const unsigned char> CLASSIFIER_MODEL;
+
 struct ClassifierHit {
   Category category;
   double probability;  // the model's 32-bit value, widened exactly
