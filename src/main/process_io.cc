@@ -46,7 +46,7 @@ InputText read_input_text(int fd) {
     return input;
   }
   text.resize(used);
-  if (!is_valid_utf8(text)) {
+  if (!is_well_formed_utf8(text)) {
     input.error = "stream did not contain valid UTF-8";
     input.text.clear();
     return input;

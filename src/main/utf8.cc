@@ -14,7 +14,7 @@ bool in_range(unsigned char byte, unsigned char low, unsigned char high) {
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes) {
+bool is_well_formed_utf8(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   std::size_t i = 0;

@@ -7,6 +7,6 @@
 
 // True when `bytes` is well-formed UTF-8: no overlong forms, no surrogates,
 // nothing above U+10FFFF, no character cut short at the end.
-bool is_valid_utf8(std::string_view bytes);
+bool is_well_formed_utf8(std::string_view bytes);
 
 #endif  // MAIN_UTF8_H_

@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-TEST(IsValidUtf8, AcceptsWellFormedText) {
+TEST(IsWellFormedUtf8, AcceptsWellFormedText) {
   constexpr std::string_view cases[] = {
       "",
       "plain ascii text longer than one eight-byte word",
@@ -23,11 +23,11 @@ TEST(IsValidUtf8, AcceptsWellFormedText) {
   };
   for (std::string_view text : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
-    EXPECT_TRUE(is_valid_utf8(text));
+    EXPECT_TRUE(is_well_formed_utf8(text));
   }
 }
 
-TEST(IsValidUtf8, RejectsMalformedText) {
+TEST(IsWellFormedUtf8, RejectsMalformedText) {
   constexpr std::string_view cases[] = {
       "\x80",              // continuation byte without a lead
       "\xc0\x80",          // overlong NUL
@@ -48,7 +48,7 @@ TEST(IsValidUtf8, RejectsMalformedText) {
   };
   for (std::string_view text : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
-    EXPECT_FALSE(is_valid_utf8(text));
+    EXPECT_FALSE(is_well_formed_utf8(text));
   }
 }
 
