@@ -19,4 +19,8 @@ std::string build_rule_text(std::string detection_text);
 // The categories that fire in `rule_text`, ascending, each once.
 std::vector<Category> rule_categories(std::string_view rule_text);
 
+// The distinct phrases and words of the rule tables that occur in `rule_text`,
+// sorted ascending; found in one pass over the text.
+std::vector<std::string_view> occurring_rule_strings(std::string_view rule_text);
+
 #endif  // DETECTION_LANES_PHRASE_RULES_H_

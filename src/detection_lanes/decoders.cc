@@ -1,0 +1,124 @@
+#include "detection_lanes/decoders.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t MIN_BASE64_RUN = 24;
+constexpr std::size_t MAX_BASE64_RUN = 512;
+constexpr std::size_t MIN_HEX_RUN = 16;
+constexpr std::size_t MIN_DECODED_BYTES = 8;
+constexpr std::uint64_t MIN_PRINTABLE_PERCENT = 85;
+
+// Six-bit value of a base64 character, standard and URL-safe alike; -1 for
+// '=' and for every character outside the alphabet.
+constexpr int base64_value(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+' || c == '-') return 62;
+  if (c == '/' || c == '_') return 63;
+  return -1;
+}
+
+constexpr int hex_value(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+constexpr bool is_printable(unsigned char b) {
+  return (b >= 0x21 && b <= 0x7E) || b == '\t' || b == '\n' || b == '\f' || b == '\r' ||
+         b == ' ';
+}
+
+// Integer percentage, so 84.9 % counts as 84 and fails.
+bool mostly_printable(std::string_view bytes) {
+  std::uint64_t printable = 0;
+  for (char c : bytes) printable += is_printable(static_cast<unsigned char>(c)) ? 1 : 0;
+  return printable * 100 / bytes.size() >= MIN_PRINTABLE_PERCENT;
+}
+
+// The shared tail of both decoders.
+std::optional<std::string> accept_decoded(std::string decoded) {
+  if (decoded.size() < MIN_DECODED_BYTES) return std::nullopt;
+  if (!mostly_printable(decoded) || !is_valid_utf8(decoded)) return std::nullopt;
+  return decoded;
+}
+
+}  // namespace
+
+bool is_valid_utf8(std::string_view bytes) {
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const auto b0 = static_cast<unsigned char>(bytes[i]);
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80;  // allowed range of the second byte
+    unsigned char high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      length = 3;
+      if (b0 == 0xE0) low = 0xA0;   // overlong
+      if (b0 == 0xED) high = 0x9F;  // surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      length = 4;
+      if (b0 == 0xF0) low = 0x90;   // overlong
+      if (b0 == 0xF4) high = 0x8F;  // above U+10FFFF
+    } else {
+      return false;
+    }
+    if (n - i < length) return false;
+    const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+    if (b1 < low || b1 > high) return false;
+    for (std::size_t k = 2; k < length; ++k) {
+      const auto b = static_cast<unsigned char>(bytes[i + k]);
+      if (b < 0x80 || b > 0xBF) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::optional<std::string> base64_decode_candidate(std::string_view run) {
+  if (run.size() < MIN_BASE64_RUN || run.size() > MAX_BASE64_RUN) return std::nullopt;
+  for (char c : run) {
+    if (c != '=' && base64_value(static_cast<unsigned char>(c)) < 0) return std::nullopt;
+  }
+  std::string decoded;
+  decoded.reserve(run.size() * 3 / 4);
+  std::uint32_t pending = 0;
+  int pending_bits = 0;
+  for (char c : run) {
+    if (c == '=') break;
+    pending = (pending << 6) | static_cast<std::uint32_t>(base64_value(static_cast<unsigned char>(c)));
+    pending_bits += 6;
+    if (pending_bits >= 8) {
+      pending_bits -= 8;
+      decoded.push_back(static_cast<char>((pending >> pending_bits) & 0xFF));
+      pending &= (1u << pending_bits) - 1;
+    }
+  }
+  return accept_decoded(std::move(decoded));
+}
+
+std::optional<std::string> decode_continuous_hex(std::string_view run) {
+  if (run.size() < MIN_HEX_RUN || run.size() % 2 != 0) return std::nullopt;
+  std::string decoded;
+  decoded.reserve(run.size() / 2);
+  for (std::size_t i = 0; i < run.size(); i += 2) {
+    const int high = hex_value(static_cast<unsigned char>(run[i]));
+    const int low = hex_value(static_cast<unsigned char>(run[i + 1]));
+    if (high < 0 || low < 0) return std::nullopt;
+    decoded.push_back(static_cast<char>(high * 16 + low));
+  }
+  return accept_decoded(std::move(decoded));
+}

@@ -1,0 +1,168 @@
+#include "detection_lanes/similarity.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+
+#include "detection_lanes/normalize.h"
+
+extern const unsigned char EXEMPLARS_TSV_BYTES[];
+extern const std::size_t EXEMPLARS_TSV_BYTES_SIZE;
+
+const std::string_view EXEMPLARS_TSV(reinterpret_cast<const char*>(EXEMPLARS_TSV_BYTES),
+                                     EXEMPLARS_TSV_BYTES_SIZE);
+
+namespace {
+
+constexpr std::size_t MIN_WORD_LENGTH = 3;
+constexpr double MIN_SIMILARITY = 0.28;
+
+constexpr bool is_word_byte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The sorted, unique words of `text`, as views into it. The caller lower-cases
+// first. Every byte of a multi-byte character ends a word, as the character
+// itself does.
+std::vector<std::string_view> word_views(std::string_view text) {
+  // Dedupe by hash before sorting: a long text repeats most of its words.
+  std::unordered_set<std::string_view> seen;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && is_word_byte(text[i])) continue;
+    if (i - start >= MIN_WORD_LENGTH) seen.insert(text.substr(start, i - start));
+    start = i + 1;
+  }
+  std::vector<std::string_view> words(seen.begin(), seen.end());
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+std::string ascii_lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// Length of the White_Space character at the start of `text`, or 0.
+std::size_t leading_space(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto b0 = static_cast<unsigned char>(text[0]);
+  if ((b0 >= 0x09 && b0 <= 0x0D) || b0 == 0x20) return 1;
+  if (text.size() >= 2 && b0 == 0xC2) {
+    const auto b1 = static_cast<unsigned char>(text[1]);
+    if (b1 == 0x85 || b1 == 0xA0) return 2;  // U+0085, U+00A0
+  }
+  if (text.size() >= 3) {
+    const auto b1 = static_cast<unsigned char>(text[1]);
+    const auto b2 = static_cast<unsigned char>(text[2]);
+    if (b0 == 0xE1 && b1 == 0x9A && b2 == 0x80) return 3;  // U+1680
+    if (b0 == 0xE2 && b1 == 0x80 &&
+        ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF)) {
+      return 3;  // U+2000-200A, U+2028, U+2029, U+202F
+    }
+    if (b0 == 0xE2 && b1 == 0x81 && b2 == 0x9F) return 3;  // U+205F
+    if (b0 == 0xE3 && b1 == 0x80 && b2 == 0x80) return 3;  // U+3000
+  }
+  return 0;
+}
+
+// Length of the White_Space character that ends `text`, or 0.
+std::size_t trailing_space(std::string_view text) {
+  for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
+    const std::string_view tail = text.substr(text.size() - length);
+    if (leading_space(tail) == length) return length;
+  }
+  return 0;
+}
+
+std::string_view trim(std::string_view text) {
+  while (const std::size_t n = leading_space(text)) text.remove_prefix(n);
+  while (const std::size_t n = trailing_space(text)) text.remove_suffix(n);
+  return text;
+}
+
+std::vector<Exemplar> load_exemplars() {
+  std::vector<Exemplar> exemplars;
+  std::string_view rest = EXEMPLARS_TSV;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (std::optional<Exemplar> exemplar = parse_exemplar_line(line)) exemplars.push_back(*exemplar);
+  }
+  return exemplars;
+}
+
+// Jaccard similarity of two sorted, unique word lists, from one merge pass.
+template <typename A, typename B>
+double jaccard(const std::vector<A>& q, const std::vector<B>& e) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  std::uint64_t common = 0;
+  std::uint64_t united = 0;
+  while (i < q.size() && j < e.size()) {
+    const std::string_view a = q[i];
+    const std::string_view b = e[j];
+    ++united;
+    if (a == b) {
+      ++common;
+      ++i;
+      ++j;
+    } else if (a < b) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  united += (q.size() - i) + (e.size() - j);
+  return static_cast<double>(common) / static_cast<double>(united);
+}
+
+}  // namespace
+
+std::vector<std::string> tokens(std::string_view text) {
+  const std::string lowered = ascii_lower(text);
+  const std::vector<std::string_view> views = word_views(lowered);
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::optional<Exemplar> parse_exemplar_line(std::string_view line) {
+  line = trim(line);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  std::string_view fields[3];
+  std::size_t count = 0;
+  std::string_view rest = line;
+  while (count < 3) {
+    const std::size_t tab = rest.find('\t');
+    fields[count++] = rest.substr(0, tab);
+    if (tab == std::string_view::npos) break;
+    rest.remove_prefix(tab + 1);
+  }
+  if (count < 3) return std::nullopt;
+  const std::optional<Category> category = category_from_name(trim(fields[0]));
+  if (!category || trim(fields[1]) != "true") return std::nullopt;
+  const std::string_view text = trim(fields[2]);
+  if (text.empty()) return std::nullopt;
+  return Exemplar{*category, text};
+}
+
+std::vector<Category> similar_categories(std::string_view text) {
+  // The detection text is already lower-case, so its words are views into it.
+  const std::string detection_text = normalize_detection_text(text);
+  const std::vector<std::string_view> query = word_views(detection_text);
+  std::vector<Category> categories;
+  if (query.empty()) return categories;
+  for (const Exemplar& exemplar : load_exemplars()) {
+    const std::vector<std::string> words = tokens(exemplar.text);
+    if (words.empty() || jaccard(query, words) < MIN_SIMILARITY) continue;
+    if (std::find(categories.begin(), categories.end(), exemplar.category) == categories.end()) {
+      categories.push_back(exemplar.category);
+    }
+  }
+  return categories;
+}

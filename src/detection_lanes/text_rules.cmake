@@ -1,0 +1,18 @@
+# Detection text, decoders, categories, phrase rules and the similarity lane.
+add_library(detection_text STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/category.cc
+  ${CMAKE_CURRENT_LIST_DIR}/decoders.cc
+  ${CMAKE_CURRENT_LIST_DIR}/normalize.cc
+  ${CMAKE_CURRENT_LIST_DIR}/phrase_rules.cc
+  ${CMAKE_CURRENT_LIST_DIR}/similarity.cc)
+target_include_directories(detection_text PUBLIC ${CMAKE_SOURCE_DIR}/src)
+corvane_embed(detection_text EXEMPLARS_TSV_BYTES ${CMAKE_SOURCE_DIR}/src/dev_exemplars.tsv)
+
+add_executable(detection_text_tests
+  ${CMAKE_CURRENT_LIST_DIR}/category_test.cc
+  ${CMAKE_CURRENT_LIST_DIR}/decoders_test.cc
+  ${CMAKE_CURRENT_LIST_DIR}/normalize_test.cc
+  ${CMAKE_CURRENT_LIST_DIR}/phrase_rules_test.cc
+  ${CMAKE_CURRENT_LIST_DIR}/similarity_test.cc)
+target_link_libraries(detection_text_tests PRIVATE detection_text GTest::gtest_main)
+gtest_discover_tests(detection_text_tests)
