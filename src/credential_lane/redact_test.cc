@@ -1,10 +1,15 @@
 #include "credential_lane/redact.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "credential_lane/assignment.h"
+#include "credential_lane/bot_token.h"
+#include "credential_lane/credential_probes.h"
 #include "credential_lane/redaction_markers.h"
 
 namespace {
@@ -104,6 +109,57 @@ TEST(ApplyRedactionSpans, WalksSpansByStart) {
   for (Case c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(apply_redaction_spans(text, c.spans), c.want);
+  }
+}
+
+bool on_boundary(std::string_view text, std::size_t offset) {
+  return offset == text.size() ||
+         (static_cast<unsigned char>(text[offset]) & 0xC0) != 0x80;
+}
+
+TEST(RedactionScans, KeepSpansInsideTheTextAndOnCharacterBoundaries) {
+  // Texts glued from fragments that sit at the edges of every rule; the last
+  // fragment may be a character cut short. Each text is copied into a buffer
+  // of exactly its size, so the sanitizer build catches any read past it.
+  constexpr std::string_view fragments[] = {
+      "ghp_", "GHO_", "sk-", "sk-or-v1-", "ntn_", "AIza", "eyJ", "API_KEY", "TOKEN", "=",
+      ":", " ", "\t", "\v", "\n", ",", ";", "12345678", "1234567890123", "a", "Z", "_",
+      "-", ".", "\"", "\u00A0", "\u3000", "\u200B", "\u00E9", "\u2028", "abcdefghijklmnopqrst",
+  };
+  constexpr std::string_view cut_short[] = {"", "\xC2", "\xE2\x80", "\xE3", "\xE1\x9A"};
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t bound) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % bound;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string built;
+    const std::uint32_t parts = 1 + next(24);
+    for (std::uint32_t i = 0; i < parts; ++i) built += fragments[next(std::size(fragments))];
+    built += cut_short[next(std::size(cut_short))];
+    const auto buffer = std::make_unique<char[]>(built.size());
+    built.copy(buffer.get(), built.size());
+    const std::string_view text(buffer.get(), built.size());
+    SCOPED_TRACE(built);
+
+    std::vector<RedactionSpan> spans;
+    collect_assignment_values(text, spans);
+    collect_bot_tokens(text, spans);
+    collect_prefixed_tokens(text, "ghp_", 24, GITHUB_TOKEN_MARKER, spans);
+    collect_prefixed_tokens(text, "sk-", 5, OPENAI_KEY_MARKER, spans);
+    collect_prefixed_tokens(text, "eyj", 3, JWT_MARKER, spans);
+    for (const RedactionSpan& span : spans) {
+      ASSERT_LT(span.start, span.end);
+      ASSERT_LE(span.end, text.size());
+      ASSERT_TRUE(on_boundary(text, span.start) && on_boundary(text, span.end));
+    }
+    if (regex_redact(text) != text) {
+      const auto hit = probe_credentials(text);
+      // A reported value is copied from the text itself.
+      if (hit) {
+        EXPECT_NE(text.find(hit->captured_value), std::string_view::npos);
+      }
+    }
   }
 }
 

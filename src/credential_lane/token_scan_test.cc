@@ -1,5 +1,6 @@
 #include "credential_lane/token_scan.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ TEST(TokenEnd, NeverReadsPastATruncatedCharacter) {
   // character; the sanitizer build catches any read beyond them.
   for (std::string_view tail : {"\xC2", "\xE1\x9A", "\xE2\x80", "\xE2\x81", "\xE3\x80", "\xE3"}) {
     const std::string text = std::string("ab") + std::string(tail);
-    const std::string heap_copy(text);  // exact-size buffer
-    EXPECT_EQ(token_end(std::string_view(heap_copy.data(), heap_copy.size()), 0), text.size());
+    const auto buffer = std::make_unique<char[]>(text.size());  // exactly the text, no slack
+    text.copy(buffer.get(), text.size());
+    EXPECT_EQ(token_end(std::string_view(buffer.get(), text.size()), 0), text.size());
   }
 }
 
