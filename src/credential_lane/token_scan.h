@@ -43,7 +43,8 @@ struct RedactionSpan {
 std::size_t token_end(std::string_view text, std::size_t start);
 
 // First token that starts with `prefix` (ASCII case ignored), does not follow
-// a word character and is at least `min_len` bytes long; nothing if none.
+// a word character and is at least `min_len` bytes long, prefix included;
+// nothing if none. An empty prefix matches nothing.
 [[nodiscard]] std::optional<TokenMatch> detect_prefixed_token(
     std::string_view text, std::string_view prefix, std::size_t min_len);
 
