@@ -76,8 +76,14 @@ std::string apply_redaction_spans(std::string_view text, std::vector<RedactionSp
   out.reserve(text.size());
   std::size_t cursor = 0;
   for (const RedactionSpan& span : spans) {
-    // A span beginning inside a replaced stretch is dropped whole.
-    if (span.start < cursor || span.start > span.end || span.end > text.size()) continue;
+    if (span.start > span.end || span.end > text.size()) continue;
+    // A span beginning inside a replaced stretch writes no marker of its own,
+    // but what it recognised past that stretch is not copied either: every
+    // byte that some scan took for part of a credential stays hidden.
+    if (span.start < cursor) {
+      cursor = std::max(cursor, span.end);
+      continue;
+    }
     out.append(text.substr(cursor, span.start - cursor));
     out.append(span.marker);
     cursor = span.end;

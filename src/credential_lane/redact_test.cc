@@ -79,10 +79,13 @@ TEST(RegexRedact, LeavesEverythingElseByteForByte) {
 TEST(RegexRedact, OverlapsResolveByStartThenCollectionOrder) {
   // The value and the token begin at the same byte; the value was collected first.
   EXPECT_EQ(regex_redact(std::string("GH_TOKEN=") + tok("ghp_", 30)), "GH_TOKEN=[REDACTED_SECRET_VALUE]");
-  // The chat-bot token begins in the name, before the value; the value, which
-  // begins inside the written token, is dropped whole, so its remainder stays.
+  // The chat-bot token begins in the name, before the value; the value begins
+  // inside the written token and writes no marker, but its remainder is not
+  // left in the clear either.
   EXPECT_EQ(regex_redact("API_KEY12345678:abcdefghijklmnopqrst.more"),
-            "API_KEY[REDACTED_TELEGRAM_TOKEN].more");
+            "API_KEY[REDACTED_TELEGRAM_TOKEN]");
+  EXPECT_EQ(regex_redact("API_KEY12345678:abcdefghijklmnopqrst.more tail"),
+            "API_KEY[REDACTED_TELEGRAM_TOKEN] tail");
   // A token inside an accepted token of another kind is not written again.
   EXPECT_EQ(regex_redact(tok("ghp_", 24) + "." + tok("sk-", 30)), "[REDACTED_GITHUB_TOKEN]");
 }
@@ -98,9 +101,10 @@ TEST(ApplyRedactionSpans, WalksSpansByStart) {
   const Case cases[] = {
       {"none", {}, "abcdefghij"},
       {"sorted by start", {{6, 8, "[2]"}, {1, 3, "[1]"}}, "a[1]def[2]ij"},
-      {"equal starts keep list order", {{2, 4, "[A]"}, {2, 8, "[B]"}}, "ab[A]efghij"},
+      {"equal starts keep list order", {{2, 4, "[A]"}, {2, 8, "[B]"}}, "ab[A]ij"},
       {"equal starts, longer first", {{2, 8, "[B]"}, {2, 4, "[A]"}}, "ab[B]ij"},
-      {"inside a written span, dropped whole", {{1, 5, "[1]"}, {3, 9, "[2]"}}, "a[1]fghij"},
+      {"inside a written span: no marker, nothing past it copied", {{1, 5, "[1]"}, {3, 9, "[2]"}}, "a[1]j"},
+      {"inside a written span and ending in it", {{1, 8, "[1]"}, {3, 5, "[2]"}}, "a[1]ij"},
       {"touching spans both written", {{1, 4, "[1]"}, {4, 6, "[2]"}}, "a[1][2]ghij"},
       {"whole text", {{0, 10, "[X]"}}, "[X]"},
       {"end past the text", {{8, 11, "[X]"}, {1, 2, "[1]"}}, "a[1]cdefghij"},
