@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "detection_lanes/decoders.h"
 
@@ -45,6 +46,16 @@ void append_utf8(std::string& out, std::uint32_t cp) {
 // text becomes one character per byte.
 void append_byte_reading(std::string& out, char byte) {
   append_utf8(out, static_cast<unsigned char>(byte));
+}
+
+// Whether `text` holds `lead` followed by something that may start an
+// escape; a cheap test that spares most texts the variant's pass.
+bool has_escape(std::string_view text, char lead) {
+  for (std::size_t i = text.find(lead); i != std::string_view::npos; i = text.find(lead, i + 1)) {
+    if (lead == '%' && hex_at(text, i + 1, 2) >= 0) return true;
+    if (lead == '\\' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'u')) return true;
+  }
+  return false;
 }
 
 // Appends the percent variant; returns whether any escape was decoded.
@@ -140,9 +151,19 @@ std::size_t zero_width_at(std::string_view text, std::size_t pos) {
 // Removes the zero-width characters in place and, when asked, lower-cases
 // ASCII letters in the same pass.
 void erase_zero_width(std::string& text, bool lower_case) {
-  std::size_t write = 0;
-  std::size_t read = 0;
   const std::string_view view(text);
+  std::size_t first = 0;
+  while (first < view.size() && !(static_cast<unsigned char>(view[first]) >= 0xE2 && zero_width_at(view, first))) {
+    ++first;
+  }
+  if (lower_case) {
+    for (std::size_t i = 0; i < first; ++i) {
+      const char c = text[i];
+      text[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+  }
+  std::size_t write = first;
+  std::size_t read = first;
   while (read < view.size()) {
     if (static_cast<unsigned char>(view[read]) >= 0xE2) {
       if (const std::size_t skip = zero_width_at(view, read)) {
@@ -177,20 +198,24 @@ std::string normalize_detection_text(std::string_view text) {
   out.reserve(2 * text.size() + 1);
   out.append(text);
 
-  if (text.find('%') != std::string_view::npos) {
+  if (has_escape(text, '%')) {
     const std::size_t mark = out.size();
     out.push_back('\n');
     if (!append_percent_variant(text, out)) out.resize(mark);
   }
-  if (text.find('\\') != std::string_view::npos) {
+  if (has_escape(text, '\\')) {
     const std::size_t mark = out.size();
     out.push_back('\n');
     if (!append_backslash_variant(text, out)) out.resize(mark);
   }
-  append_decoded_runs(text, out, is_base64_run_byte,
-                      [](std::string_view run) { return base64_decode_candidate(run); });
-  append_decoded_runs(text, out, is_hex_run_byte,
-                      [](std::string_view run) { return decode_continuous_hex(run); });
+  // Runs that fail the decoders' length rules are not handed over: a long
+  // text holds millions of short runs.
+  append_decoded_runs(text, out, is_base64_run_byte, [](std::string_view run) {
+    return run.size() >= 24 && run.size() <= 512 ? base64_decode_candidate(run) : std::nullopt;
+  });
+  append_decoded_runs(text, out, is_hex_run_byte, [](std::string_view run) {
+    return run.size() >= 16 && run.size() % 2 == 0 ? decode_continuous_hex(run) : std::nullopt;
+  });
 
   out.push_back('\n');
   const std::size_t rot_start = out.size();

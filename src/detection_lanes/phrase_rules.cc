@@ -57,7 +57,7 @@ class RuleMatcher {
   // found[i] tells whether strings()[i] occurs in `text`.
   std::vector<bool> find_all(std::string_view text) const {
     std::vector<std::uint8_t> reached(output_.size(), 0);
-    std::uint32_t state = 0;
+    std::size_t state = 0;
     for (char c : text) {
       state = delta_[state * class_count_ + byte_class_[static_cast<unsigned char>(c)]];
       reached[state] = 1;
@@ -188,16 +188,20 @@ std::string build_rule_text(std::string detection_text) {
     has_lookalike = has_lookalike || letter != c;
     letters += is_ascii_alnum(letter) ? 1 : 0;
   }
-  text.reserve(d_size + (has_lookalike ? d_size + 1 : 0) + (letters > 0 ? letters + 1 : 0));
+  const std::size_t size =
+      d_size + (has_lookalike ? d_size + 1 : 0) + (letters > 0 ? letters + 1 : 0);
+  text.resize(size);
+  char* out = text.data() + d_size;
+  const char* in = text.data();
   if (has_lookalike) {
-    text.push_back('\n');
-    for (std::size_t i = 0; i < d_size; ++i) text.push_back(undo_lookalike(text[i]));
+    *out++ = '\n';
+    for (std::size_t i = 0; i < d_size; ++i) *out++ = undo_lookalike(in[i]);
   }
   if (letters > 0) {
-    text.push_back('\n');
+    *out++ = '\n';
     for (std::size_t i = 0; i < d_size; ++i) {
-      const char letter = undo_lookalike(text[i]);
-      if (is_ascii_alnum(letter)) text.push_back(letter);
+      const char letter = undo_lookalike(in[i]);
+      if (is_ascii_alnum(letter)) *out++ = letter;
     }
   }
   return detection_text;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
+#include <functional>
+#include <utility>
 
 #include "detection_lanes/normalize.h"
 
@@ -22,19 +23,66 @@ constexpr bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// Open-addressing set of views: a long text repeats most of its words, so
+// words are made unique before the sort, without a node per word.
+class WordViewSet {
+ public:
+  void insert(std::string_view word) {
+    if ((size_ + 1) * 2 > slots_.size()) grow();
+    if (place(slots_, word)) ++size_;
+  }
+
+  std::vector<std::string_view> take() {
+    std::vector<std::string_view> words;
+    words.reserve(size_);
+    for (const Slot& slot : slots_) {
+      if (slot.used) words.push_back(slot.word);
+    }
+    return words;
+  }
+
+ private:
+  struct Slot {
+    std::string_view word;
+    bool used = false;
+  };
+
+  // Returns whether `word` was new.
+  static bool place(std::vector<Slot>& slots, std::string_view word) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>{}(word) & mask;; i = (i + 1) & mask) {
+      if (!slots[i].used) {
+        slots[i] = Slot{word, true};
+        return true;
+      }
+      if (slots[i].word == word) return false;
+    }
+  }
+
+  void grow() {
+    std::vector<Slot> bigger(slots_.empty() ? 64 : slots_.size() * 2);
+    for (const Slot& slot : slots_) {
+      if (slot.used) place(bigger, slot.word);
+    }
+    slots_ = std::move(bigger);
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t size_ = 0;
+};
+
 // The sorted, unique words of `text`, as views into it. The caller lower-cases
 // first. Every byte of a multi-byte character ends a word, as the character
 // itself does.
 std::vector<std::string_view> word_views(std::string_view text) {
-  // Dedupe by hash before sorting: a long text repeats most of its words.
-  std::unordered_set<std::string_view> seen;
+  WordViewSet seen;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && is_word_byte(text[i])) continue;
     if (i - start >= MIN_WORD_LENGTH) seen.insert(text.substr(start, i - start));
     start = i + 1;
   }
-  std::vector<std::string_view> words(seen.begin(), seen.end());
+  std::vector<std::string_view> words = seen.take();
   std::sort(words.begin(), words.end());
   return words;
 }
