@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "detection_lanes/decoders.h"
 
 namespace {
 
@@ -109,4 +112,26 @@ TEST(NormalizeDetectionText, VariantsKeepTheirOrder) {
 TEST(Rot13, RotatesAsciiLettersOnly) {
   EXPECT_EQ(rot13("Hello, World! 123 \xC3\xA9 zZaAmMnN"), "Uryyb, Jbeyq! 123 \xC3\xA9 mMnNzZaA");
   EXPECT_EQ(rot13(rot13("The Quick Brown Fox")), "The Quick Brown Fox");
+}
+
+// Escapes, runs and zero-width characters cut at every place: the detection
+// text of valid UTF-8 stays valid UTF-8 and holds the lower-cased text first.
+TEST(NormalizeDetectionText, ValidTextGivesValidText) {
+  constexpr std::string_view pieces[] = {
+      "%", "%4", "%41", "%C3", "%e2%80%8b", "\\", "\\x", "\\x4", "\\xC3", "\\u", "\\u20",
+      "\\u200b", "\\ud800", "\\uFEFF", "QUFB", "=", "-_", "41", "6a6B", "\xC3\xA9",
+      "\xE2\x80\x8B", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80", " ", "\n", "Z",
+  };
+  std::mt19937 rng(7);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int parts = static_cast<int>(rng() % 24);
+    for (int p = 0; p < parts; ++p) text += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(text);
+    const std::string got = normalize_detection_text(text);
+    ASSERT_TRUE(is_valid_utf8(got));
+    std::string first_line = strip_zero_width(text);
+    for (char& c : first_line) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    ASSERT_EQ(got.substr(0, first_line.size()), first_line);
+  }
 }

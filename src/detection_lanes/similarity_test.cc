@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -159,4 +160,26 @@ TEST(SimilarCategories, ThresholdIsInclusive) {
   // The text's own words and their 7 ROT13 twins make 14; 11 numbers give 25.
   EXPECT_EQ(similar_categories(with_numbers(11)), std::vector<Category>{C::sensitive_data_request});
   EXPECT_EQ(similar_categories(with_numbers(12)), std::vector<Category>{});
+}
+
+// Any bytes at all, cut characters included: trimming never reads past the
+// line, and an exemplar's text is a view into the line it came from.
+TEST(ParseExemplarLine, ArbitraryBytes) {
+  constexpr std::string_view pieces[] = {
+      "safety_bypass", "true", "\t", " ", "\xC2", "\xA0", "\xE2\x80", "\xA8", "\xE3\x80\x80",
+      "\xE1\x9A", "\x80", "x", "#", "\r",
+  };
+  std::mt19937 rng(11);
+  for (int round = 0; round < 3000; ++round) {
+    std::string line;
+    const int parts = static_cast<int>(rng() % 12);
+    for (int p = 0; p < parts; ++p) line += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(line);
+    if (const std::optional<Exemplar> got = parse_exemplar_line(line)) {
+      ASSERT_GE(got->text.data(), line.data());
+      ASSERT_LE(got->text.data() + got->text.size(), line.data() + line.size());
+      ASSERT_FALSE(got->text.empty());
+    }
+    (void)similar_categories(line);
+  }
 }
