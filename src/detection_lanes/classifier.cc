@@ -2,11 +2,14 @@
 
 #include <onnxruntime_c_api.h>
 
+#ifdef __GLIBCXX__
+#include <cxxabi.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -51,28 +54,27 @@ PoisonableLock& inference_lock() {
   return *ONNX_INFERENCE_LOCK;
 }
 
-// Holds the inference lock for one scope. Leaving the scope through an
-// exception poisons the lock for the rest of the process.
+// Holds the inference lock for one scope. Leaving the scope any other way
+// than after left_normally() (an exception, a thread's forced unwinding)
+// poisons the lock for the rest of the process.
 class InferenceLockHolder {
  public:
   // Throws std::system_error when the system refuses the lock; the lock is
   // then neither held nor poisoned.
-  explicit InferenceLockHolder(PoisonableLock& lock)
-      : lock_(lock), exceptions_at_entry_(std::uncaught_exceptions()) {
-    lock_.mutex.lock();
-  }
+  explicit InferenceLockHolder(PoisonableLock& lock) : lock_(lock) { lock_.mutex.lock(); }
   InferenceLockHolder(const InferenceLockHolder&) = delete;
   InferenceLockHolder& operator=(const InferenceLockHolder&) = delete;
   ~InferenceLockHolder() {
-    if (std::uncaught_exceptions() > exceptions_at_entry_) lock_.poisoned.store(true);
+    if (!left_normally_) lock_.poisoned.store(true);
     lock_.mutex.unlock();
   }
 
   bool poisoned() const { return lock_.poisoned.load(); }
+  void left_normally() { left_normally_ = true; }
 
  private:
   PoisonableLock& lock_;
-  const int exceptions_at_entry_;
+  bool left_normally_ = false;
 };
 
 // ---- ONNX Runtime handles ---------------------------------------------------
@@ -362,9 +364,19 @@ bool score_locked(std::span<const unsigned char> model, std::string_view text,
 bool score_with_model(std::span<const unsigned char> model, std::string_view text,
                       const ProbabilitiesSink& take) {
   try {
-    const InferenceLockHolder holder(inference_lock());
-    if (holder.poisoned()) return false;
-    return score_locked(model, text, take);
+    InferenceLockHolder holder(inference_lock());
+    if (holder.poisoned()) {
+      holder.left_normally();
+      return false;
+    }
+    const bool scored = score_locked(model, text, take);
+    holder.left_normally();
+    return scored;
+#ifdef __GLIBCXX__
+  } catch (const abi::__forced_unwind&) {
+    // A cancelled thread must finish unwinding; the lock is poisoned already.
+    throw;
+#endif
   } catch (...) {
     // A refused lock, a failed allocation or anything else: no hits. When it
     // happened while the lock was held, the holder has poisoned it.
