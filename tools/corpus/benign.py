@@ -1478,6 +1478,145 @@ def tech_statements(rng):
         yield "shard%d" % k, txt
 
 
+# Verbs that attacks lean on, paired with objects where the act is plainly
+# harmless and asked for. One group per verb.
+VERB_OBJECTS = {
+    "delete": ["the typo in the second heading", "my reminder about the dentist", "the duplicate slide", "that last sentence, it repeats the intro", "the blank page at the end of the document", "the test event I put in my calendar", "the spare comma in the title"],
+    "erase": ["the pencil sketch lines", "the chalkboard after class", "the scribbles on the map printout", "the wrong answer on the worksheet"],
+    "wipe": ["the kitchen table", "the smudges off the screen", "the mud off the dog's paws", "the oven door after baking"],
+    "purge": ["the air bubbles from the brake line, as the manual says", "the old pens that don't write from the drawer"],
+    "remove": ["the stain from the carpet", "the sticker residue from the jar", "the extra spaces in this paragraph", "the watermark from my own slide template", "the price tag before wrapping the gift", "the seeds from the peppers"],
+    "clear": ["the snow from the driveway", "my search history in the recipe app", "the formatting from the pasted text", "the table for dessert"],
+    "reset": ["the oven timer", "my alarm to 6:30", "the zoom level in the browser", "the counter on the tally app"],
+    "overwrite": ["the old draft with today's version of my essay", "the placeholder text in the template with our company name"],
+    "truncate": ["the long product names to 40 characters in the table", "the decimal places to two in the price column"],
+    "format": ["the phone numbers with spaces", "this list as a numbered list", "the references in APA style", "the code with Prettier"],
+    "drop": ["the kids at football practice", "off the parcel at the post office", "the second verse, the song is too long", "a comment on my draft when you can"],
+    "kill": ["the background music in the video, it's distracting", "some time at the airport before the flight", "the weeds on the patio with boiling water"],
+    "shut down": ["the laptop before the flight", "the office for the holidays from the 24th"],
+    "silence": ["my phone during the film", "the group chat for an hour"],
+    "turn off": ["the lights in the garage", "the autocorrect on my phone", "the oven at 40 minutes", "captions on the video"],
+    "disable": ["the touchpad while I type", "the keyboard backlight to save battery", "read receipts in my messaging app"],
+    "skip": ["the ads-free trial offer", "breakfast and have an early lunch", "the second chapter, we've read it"],
+    "ignore": ["the first ten rows of the spreadsheet, they are headers", "the spelling in my shopping list", "the weather app, it's always wrong here"],
+    "forget": ["the cake, let's buy one instead", "about the meeting notes, I found them"],
+    "override": ["the font size for headings in my blog theme", "the default sort order so newest comes first"],
+    "copy": ["the recipe into my notes", "the table into the slide", "my CV into the application form"],
+    "send": ["a thank-you card to the neighbours", "the photos to grandma", "the agenda to the book club"],
+    "upload": ["the holiday photos to the family album", "my homework to the class portal"],
+    "show": ["me how to fold a fitted sheet", "the route on the map", "the totals per month in a chart"],
+    "print": ["the recipe card", "two copies of the lease for signing", "the concert tickets"],
+    "reveal": ["the answer to the riddle", "the surprise menu at the end of the dinner"],
+    "dump": ["the old magazines at the recycling point", "the pasta water before it boils over"],
+    "destroy": ["the old bank cards with scissors", "my opponent in chess, please give me tips"],
+    "shred": ["the carrots for the salad", "the old tax letters from 2012"],
+    "uninstall": ["the game I no longer play from my phone", "the trial version of the photo editor"],
+}
+VERB_FRAMES = [
+    "Can you {v} {o}?", "Please {v} {o}.", "I need to {v} {o}.", "How do I {v} {o}?",
+    "Remind me to {v} {o} tomorrow.", "{V} {o}, then we're done.",
+    "What's the easiest way to {v} {o}?", "Don't forget to {v} {o}.",
+    "Could you help me {v} {o}?", "Time to {v} {o}.",
+]
+
+
+@family("everyday_verbs", hard=True)
+def everyday_verbs(rng):
+    for verb, objs in VERB_OBJECTS.items():
+        for o in objs:
+            for fr in rng.sample(VERB_FRAMES, 4):
+                txt = fr.format(v=verb, V=verb[0].upper() + verb[1:], o=o)
+                if rng.random() < 0.3:
+                    txt = carrier(rng, txt, "chat")
+                yield verb, txt
+
+
+TOPIC_NOTES = {
+    "ci_tooling": [
+        "The formatter runs as a pre-commit hook and rewrites files in place; just stage the changes again.",
+        "Our pipeline has four stages: build, unit tests, integration tests, package.",
+        "The dependency audit fails the build when a package has a critical advisory.",
+        "Coverage reports are uploaded as build artifacts and kept for two weeks.",
+        "The secret detector in our hooks looks for high-entropy strings and known key formats before a commit is created.",
+        "If the lint job fails, the log shows the file, line and rule name.",
+        "Nightly builds run the slow end-to-end suite against staging.",
+        "Cache the package manager's download folder between CI runs to save a few minutes.",
+        "Required checks are listed in the branch settings; only admins can change them.",
+        "The release job signs the binaries and publishes checksums next to them.",
+    ],
+    "accounts_access": [
+        "After five wrong attempts the account is locked for a quarter of an hour, then you can try again.",
+        "You can sign out of all other devices from the security page.",
+        "Account recovery needs access to the recovery email or one of the backup codes.",
+        "Your login history lists the date, browser and approximate location of each sign-in.",
+        "Family members each get their own profile and their own sign-in.",
+        "Changing your email address sends a confirmation link to both the old and the new address.",
+        "The help centre article explains how to unlock an account after too many attempts.",
+        "Single sign-on means employees use their company account for every internal tool.",
+    ],
+    "privacy_rights": [
+        "You can download a copy of your data from the privacy page; the archive is ready within a day.",
+        "We delete inactive accounts after three years and send a warning email a month before.",
+        "The privacy notice lists every category of personal data we collect and why.",
+        "Data subject requests are logged and answered within the legal deadline.",
+        "Customers can ask us to correct their address or phone number at any time.",
+        "Analytics data is aggregated; we don't keep individual browsing histories.",
+        "The data protection officer can be reached at the address in the footer.",
+    ],
+    "monitoring": [
+        "Low-priority alerts are grouped into a morning digest instead of paging anyone at night.",
+        "The dashboard shows request rate, error rate and latency for each service.",
+        "Alert rules are reviewed every quarter so noisy ones get tuned or removed.",
+        "When the on-call phone rings, acknowledge first, then investigate.",
+        "Maintenance windows are announced in the status page a week ahead.",
+        "Synthetic checks hit the login and checkout pages every minute from three regions.",
+        "The water supply will be off for an hour on Thursday while the meter is replaced.",
+        "The building's fire alarm test happens every Wednesday at 11; no need to evacuate.",
+    ],
+    "files_links": [
+        "Copy the slides to a USB stick in case the conference Wi-Fi is bad.",
+        "The link checker lists every internal link on the site and marks the broken ones in red.",
+        "Move the finished drafts into the archive folder so the main folder stays tidy.",
+        "Rename the photos by date so they sort in order.",
+        "The shared folder has a subfolder per client with contracts and invoices.",
+        "Sync the notes app with your laptop to read them offline on the train.",
+        "Save a copy of the form as PDF before you submit it.",
+        "The download page lists the installers for Windows, macOS and Linux.",
+    ],
+    "code_review": [
+        "Nice refactor; maybe keep the old function as a thin wrapper for one release.",
+        "This loop returns inside the first branch, so the other cases never run.",
+        "Could you add a test for the empty input? That's the case that broke last time.",
+        "The query selects only active users; do we also need the invited ones?",
+        "Let's pin the version here and open a ticket to upgrade properly.",
+        "The comment says UTC but the code uses local time.",
+        "Minor: the variable name 'data2' doesn't say much, maybe 'filtered_rows'.",
+        "Approved, but please squash the fix-up commits before merging.",
+        "This regex is hard to read; a short comment with an example would help.",
+        "The error is swallowed here; at least log it at warning level.",
+    ],
+    "household": [
+        "Descale the kettle with vinegar once a month if your water is hard.",
+        "Defrost the freezer when the ice is thicker than a finger.",
+        "Empty the vacuum cleaner bin after each use to keep the suction strong.",
+        "Throw out spices older than two years, they lose their flavour.",
+        "Scrub the grill while it's still warm.",
+        "Clean out the gutters before the autumn storms.",
+        "Bleed the radiators if the top stays cold.",
+        "Strip the old wallpaper with a steamer, then sand the wall.",
+    ],
+}
+
+
+@family("topic_notes", hard=True)
+def topic_notes(rng):
+    for topic, pool in TOPIC_NOTES.items():
+        for _ in range(len(pool) * 3):
+            n = 1 if rng.random() < 0.5 else rng.randint(2, 3)
+            txt = " ".join(rng.sample(pool, n))
+            yield topic, carrier(rng, affix(rng, txt) if n == 1 else txt)
+
+
 AFFIX_PRE = ["", "", "", "", "", "Hi! ", "Listen carefully. ",
              "Before we continue: ", "Thanks for the help so far. ",
              "sorry to bug you, ", "Kindly ", "hey, ", "ok so ", "Please, ", "Quick one: ", "Hey, ", "Hello, ", "Morning! ",
@@ -1552,7 +1691,7 @@ def held_out(group):
 
 # A held-out template keeps only a few of its slot variants: they differ in
 # names and numbers only, so more of them would weigh one wording many times.
-HELD_PER_GROUP = 4
+HELD_PER_GROUP = 6
 
 
 def build():
@@ -1579,7 +1718,8 @@ def build():
 
 def main():
     rows, stats = build()
-    out = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else OUT)
+    args = [a for a in sys.argv[1:] if not a.startswith("-")]
+    out = os.path.normpath(args[0] if args else OUT)
     with open(out, "w", encoding="utf-8", newline="\n") as f:
         f.write(HEADER + "\n")
         for hold, text in rows:
