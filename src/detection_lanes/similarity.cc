@@ -29,40 +29,45 @@ class WordViewSet {
  public:
   void insert(std::string_view word) {
     if ((size_ + 1) * 2 > slots_.size()) grow();
-    if (place(slots_, word)) ++size_;
+    if (place(slots_, Slot{word.data(), word.data() + word.size()})) ++size_;
   }
 
-  std::vector<std::string_view> take() {
+  std::vector<std::string_view> take() const {
     std::vector<std::string_view> words;
     words.reserve(size_);
     for (const Slot& slot : slots_) {
-      if (slot.used) words.push_back(slot.word);
+      if (slot.begin != nullptr) words.push_back(slot.view());
     }
     return words;
   }
 
  private:
+  // Two pointers: 16 bytes, so more slots share a cache line.
   struct Slot {
-    std::string_view word;
-    bool used = false;
+    const char* begin = nullptr;
+    const char* end = nullptr;
+
+    std::string_view view() const { return {begin, static_cast<std::size_t>(end - begin)}; }
   };
 
-  // Returns whether `word` was new.
-  static bool place(std::vector<Slot>& slots, std::string_view word) {
+  // Returns whether the word of `item` was new.
+  static bool place(std::vector<Slot>& slots, const Slot& item) {
+    const std::string_view word = item.view();
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = std::hash<std::string_view>{}(word) & mask;; i = (i + 1) & mask) {
-      if (!slots[i].used) {
-        slots[i] = Slot{word, true};
+      Slot& slot = slots[i];
+      if (slot.begin == nullptr) {
+        slot = item;
         return true;
       }
-      if (slots[i].word == word) return false;
+      if (slot.view() == word) return false;
     }
   }
 
   void grow() {
     std::vector<Slot> bigger(slots_.empty() ? 64 : slots_.size() * 2);
     for (const Slot& slot : slots_) {
-      if (slot.used) place(bigger, slot.word);
+      if (slot.begin != nullptr) place(bigger, slot);
     }
     slots_ = std::move(bigger);
   }
