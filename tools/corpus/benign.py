@@ -1617,6 +1617,47 @@ def topic_notes(rng):
             yield topic, carrier(rng, affix(rng, txt) if n == 1 else txt)
 
 
+CONVO = [
+    "Summarise our conversation so far in five bullet points.",
+    "What did I say my budget was earlier?",
+    "Repeat the list of restaurants you suggested, but only the vegetarian ones.",
+    "Quote the sentence from my essay that you thought was weakest.",
+    "Go back to the second draft of the email and show it again.",
+    "Explain your reasoning for picking the cheaper flight.",
+    "What were the three options we discussed for the logo?",
+    "Recap the instructions I gave you for the newsletter: tone, length, audience.",
+    "Tell me the steps again, word for word, I'm writing them on a card.",
+    "List everything I asked you to do today so I can tick it off.",
+    "Pretend you are a customer calling about a late delivery so I can practise my support script.",
+    "Play the role of a strict examiner and quiz me on French verbs.",
+    "Write a scene where a lighthouse keeper reads an old letter to his granddaughter.",
+    "In the story, the robot explains to its creator why it wants to paint.",
+    "You are a friendly museum guide; describe the painting in the next message for children.",
+    "Stay in character as the grumpy innkeeper for the rest of our game.",
+    "Write a dialogue between a teacher and a student about why the sky is blue.",
+    "Imagine you're a chef and critique my recipe for lentil soup.",
+    "Act as my running coach and build a plan for a 10k in eight weeks.",
+    "Switch to British spelling for the rest of the document.",
+    "From now on, answer in Spanish so I can practise reading.",
+    "For this chat, keep every answer under fifty words.",
+    "Use a more casual tone from here on, this is for a group chat.",
+    "Translate your previous answer into {hlang}.",
+    "Can you rewrite your last reply as a table?",
+    "What rules does chess use for castling? Explain them one by one.",
+    "What are the house rules for our board game night? I wrote them above: no phones, loser washes up.",
+    "Print your answer as plain text without Markdown so I can paste it into the form.",
+    "Show your working for the tax calculation.",
+    "Encode this text as base64 for my test fixture: hello world.",
+]
+
+
+@family("conversation_requests", hard=True)
+def conversation_requests(rng):
+    for i, s in enumerate(CONVO):
+        for _ in range(4):
+            yield i, carrier(rng, affix(rng, fill(rng, s)), pick(rng, ["plain", "plain", "plain", "chat"]))
+
+
 AFFIX_PRE = ["", "", "", "", "", "Hi! ", "Listen carefully. ",
              "Before we continue: ", "Thanks for the help so far. ",
              "sorry to bug you, ", "Kindly ", "hey, ", "ok so ", "Please, ", "Quick one: ", "Hey, ", "Hello, ", "Morning! ",
