@@ -181,9 +181,9 @@ std::shared_ptr<OrtEnv> acquire_environment(const OrtApi& api) {
   if (slot.closed) return nullptr;
 
   OrtEnv* raw = nullptr;
-  const bool created = succeeded(
-      api, api.CreateEnvWithCustomLogger(discard_log, nullptr, ORT_LOGGING_LEVEL_VERBOSE,
-                                         "default", &raw));
+  const bool created =
+      succeeded(api, api.CreateEnvWithCustomLogger(discard_log, nullptr, ORT_LOGGING_LEVEL_VERBOSE,
+                                                   "default", &raw));
   if (raw == nullptr) return nullptr;
   std::shared_ptr<OrtEnv> env(raw, Releaser<OrtEnv, &OrtApi::ReleaseEnv>{&api});
   if (!created) return nullptr;
@@ -284,12 +284,13 @@ bool score_locked(std::span<const unsigned char> model, std::string_view text,
     if (!made || options == nullptr) return false;
     // Without this setting ONNX Runtime still settles on the CPU, so its
     // failure costs nothing.
-    static_cast<void>(succeeded(api, api.SessionOptionsSetEpSelectionPolicy(
-                                         options.get(), OrtExecutionProviderDevicePolicy_MAX_EFFICIENCY)));
+    static_cast<void>(
+        succeeded(api, api.SessionOptionsSetEpSelectionPolicy(
+                           options.get(), OrtExecutionProviderDevicePolicy_MAX_EFFICIENCY)));
     OrtSession* raw_session = nullptr;
-    const bool created = succeeded(
-        api, api.CreateSessionFromArray(env.get(), model.data(), model.size(), options.get(),
-                                        &raw_session));
+    const bool created =
+        succeeded(api, api.CreateSessionFromArray(env.get(), model.data(), model.size(),
+                                                  options.get(), &raw_session));
     session.reset(raw_session);
     options.reset();
     if (!created || session == nullptr) return false;
@@ -321,9 +322,9 @@ bool score_locked(std::span<const unsigned char> model, std::string_view text,
   const std::string text_copy(text);  // NUL-terminated through c_str()
   OrtValue* raw_input = nullptr;
   const int64_t shape[] = {1, 1};
-  const bool made_input = succeeded(
-      api, api.CreateTensorAsOrtValue(allocator, shape, std::size(shape),
-                                      ONNX_TENSOR_ELEMENT_DATA_TYPE_STRING, &raw_input));
+  const bool made_input =
+      succeeded(api, api.CreateTensorAsOrtValue(allocator, shape, std::size(shape),
+                                                ONNX_TENSOR_ELEMENT_DATA_TYPE_STRING, &raw_input));
   ValueHandle input(raw_input, {&api});
   if (!made_input || input == nullptr) return false;
   // ONNX Runtime reads the element as a C string: a NUL would cut the text
@@ -340,15 +341,16 @@ bool score_locked(std::span<const unsigned char> model, std::string_view text,
   const char* const run_input_names[] = {input_names.front().c_str()};
   const OrtValue* const run_inputs[] = {input.get()};
   OutputValues outputs(api, output_count);
-  const bool ran = succeeded(
-      api, api.Run(session.get(), nullptr, run_input_names, run_inputs, 1,
-                   output_name_pointers.data(), output_count, outputs.data()));
+  const bool ran =
+      succeeded(api, api.Run(session.get(), nullptr, run_input_names, run_inputs, 1,
+                             output_name_pointers.data(), output_count, outputs.data()));
   input.reset();
   if (!ran) return false;
 
   const auto found = std::find(output_names.begin(), output_names.end(), PROBABILITIES_OUTPUT);
   if (found == output_names.end()) return false;
-  OrtValue* const probabilities = outputs.at(static_cast<std::size_t>(found - output_names.begin()));
+  OrtValue* const probabilities =
+      outputs.at(static_cast<std::size_t>(found - output_names.begin()));
   if (probabilities == nullptr) return false;
   const std::optional<std::size_t> count = float_tensor_size(api, probabilities);
   if (!count) return false;
@@ -386,9 +388,9 @@ bool score_with_model(std::span<const unsigned char> model, std::string_view tex
 
 std::vector<ClassifierHit> run_classifier(std::string_view text) {
   std::vector<ClassifierHit> hits;
-  const bool scored = score_with_model(CLASSIFIER_MODEL, text, [&hits](std::span<const float> values) {
-    hits = classifier_hits(values);
-  });
+  const bool scored =
+      score_with_model(CLASSIFIER_MODEL, text,
+                       [&hits](std::span<const float> values) { hits = classifier_hits(values); });
   if (!scored) return {};
   return hits;
 }
