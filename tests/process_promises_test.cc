@@ -5,7 +5,6 @@
 #include <fstream>
 #include <filesystem>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -83,15 +82,29 @@ struct TraceFindings {
   std::set<std::string> opened_to_read;  // paths opened successfully
 };
 
+// The call's name in one line of `strace -f` output ("1234 openat(...").
+std::string call_name(std::string_view line) {
+  std::size_t i = line.find_first_not_of("0123456789 ");
+  if (i == std::string_view::npos) return {};
+  const std::size_t end = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_", i);
+  if (end == std::string_view::npos || line[end] != '(') return {};
+  return std::string(line.substr(i, end - i));
+}
+
+// The first quoted argument of a trace line; empty when there is none.
+std::string first_quoted(std::string_view line) {
+  const std::size_t open = line.find('"');
+  if (open == std::string_view::npos) return {};
+  const std::size_t close = line.find('"', open + 1);
+  if (close == std::string_view::npos) return {};
+  return std::string(line.substr(open + 1, close - open - 1));
+}
+
 TraceFindings read_trace(const std::string& trace) {
-  static const std::regex CALL(R"(^(?:\[pid +)?\d*\]? *([a-z0-9_]+)\()");
-  static const std::regex PATH("\"([^\"]*)\"");
   TraceFindings findings;
   std::istringstream lines(trace);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch call;
-    if (!std::regex_search(line, call, CALL)) continue;
-    const std::string name = call[1];
+    const std::string name = call_name(line);
     if (FORBIDDEN_CALLS.contains(name)) {
       findings.forbidden.push_back(line);
       continue;
@@ -103,9 +116,9 @@ TraceFindings read_trace(const std::string& trace) {
         break;
       }
     }
-    std::smatch path;
     const bool failed = line.find("= -1 ") != std::string::npos;
-    if (!failed && std::regex_search(line, path, PATH)) findings.opened_to_read.insert(path[1]);
+    const std::string path = first_quoted(line);
+    if (!failed && !path.empty()) findings.opened_to_read.insert(path);
   }
   return findings;
 }
