@@ -18,6 +18,7 @@ import sys
 import numpy as np
 import onnx
 from onnx import TensorProto, helper
+from scipy import sparse
 from sklearn.linear_model import SGDClassifier
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -46,9 +47,13 @@ THRESHOLD = 0.8
 # Training settings, chosen by cross-validation inside the training rows
 # (tune.py); the held-out rows play no part in choosing them.
 SEED = 20260
-ALPHA = 1e-5
-EPOCHS = 60
-POSITIVE_WEIGHT = 3.0
+ALPHA = 5e-5
+EPOCHS = 15
+POSITIVE_WEIGHT = 32.0
+SELECTION = "rrsqrt"
+MIN_DF = 2
+AVERAGE = True
+BENIGN_WEIGHT = 8.0
 
 
 class CorpusError(Exception):
@@ -100,15 +105,8 @@ def terms_of(text):
     return unigrams, bigrams
 
 
-def select_vocabulary(texts, labels):
-    """Picks the unigrams, bigrams and stop words.
-
-    Terms are ranked by how strongly they point at one label (the largest
-    share of their documents in one label, smoothed) times the log of their
-    document frequency, with a floor of two documents; ties break by name.
-    The stop words are the best-ranked terms that missed the cut.
-    """
-    label_names = sorted(LABELS)
+def term_statistics(texts, labels):
+    """Document frequency of every term, overall and per label."""
     df = {}
     per_label = {}
     for text, label in zip(texts, labels):
@@ -117,23 +115,71 @@ def select_vocabulary(texts, labels):
             df[term] = df.get(term, 0) + 1
             counts = per_label.setdefault(term, {})
             counts[label] = counts.get(label, 0) + 1
-    label_totals = {name: labels.count(name) for name in label_names}
-    total = len(labels)
+    return df, per_label
 
-    def score(term):
+
+def term_scores(df, per_label, labels, method):
+    """Rank keys per term, one per label: higher is better.
+
+    Returns {term: {label: score}}; "df" ranks by document frequency alone,
+    the others by the chi-square of the term against each label (only where
+    the term is more common in the label than outside it), "chi2log" weighted
+    by the log of the document frequency.
+    """
+    names = sorted(set(labels))
+    totals = {name: labels.count(name) for name in names}
+    n = len(labels)
+    scores = {}
+    for term, d in df.items():
         counts = per_label[term]
-        # Lift of the term's most associated label over that label's base rate.
-        best = max((counts.get(name, 0) + 0.1) / (df[term] + 0.7)
-                   / (label_totals[name] / total) for name in label_names
-                   if label_totals[name])
-        floor = 1.0 if df[term] >= 2 else 0.1
-        return best * math.log1p(df[term]) * floor
+        if method == "df":
+            scores[term] = {name: float(d) for name in names}
+            continue
+        floor = 1.0 if d >= MIN_DF else 1e-6
+        weight = {"chi2": 1.0, "rrplain": 1.0, "rrsqrt": math.sqrt(d)}.get(method, math.log1p(d))
+        per = {}
+        for name in names:
+            # Chi-square of the 2x2 table term-present by label-or-not.
+            a = counts.get(name, 0)
+            b = d - a
+            c = totals[name] - a
+            e = n - totals[name] - b
+            denom = (a + b) * (c + e) * (a + c) * (b + e)
+            chi2 = n * (a * e - b * c) ** 2 / denom if denom and a * e > b * c else 0.0
+            per[name] = chi2 * floor * weight
+        scores[term] = per
+    return scores
 
-    def ranked(terms):
-        return sorted(terms, key=lambda t: (-score(t), t))
 
-    unigrams = ranked([t for t in df if " " not in t])
-    bigrams = ranked([t for t in df if " " in t])
+def rank_terms(terms, scores, method):
+    """Terms best first. "rr" takes each label's best remaining term in turn,
+    so that every label gets its share of the vocabulary."""
+    if not method.startswith("rr"):
+        return sorted(terms, key=lambda t: (-max(scores[t].values()), t))
+    names = sorted(next(iter(scores.values())))
+    queues = [sorted(terms, key=lambda t: (-scores[t][name], t)) for name in names]
+    taken, order, pos = set(), [], [0] * len(names)
+    while len(order) < len(terms):
+        for q, queue in enumerate(queues):
+            while pos[q] < len(queue) and queue[pos[q]] in taken:
+                pos[q] += 1
+            if pos[q] < len(queue):
+                taken.add(queue[pos[q]])
+                order.append(queue[pos[q]])
+    return order
+
+
+def select_vocabulary(texts, labels, method=SELECTION):
+    """Picks the unigrams, bigrams and stop words.
+
+    Terms are ranked as term_scores and rank_terms describe, with a floor of
+    MIN_DF documents; ties break by name. The stop words are the best-ranked
+    terms that missed the cut.
+    """
+    df, per_label = term_statistics(texts, labels)
+    scores = term_scores(df, per_label, labels, method)
+    unigrams = rank_terms(sorted(t for t in df if " " not in t), scores, method)
+    bigrams = rank_terms(sorted(t for t in df if " " in t), scores, method)
     need_uni = UNIGRAM_COUNT + STOP_UNIGRAM_COUNT
     need_bi = BIGRAM_COUNT + STOP_BIGRAM_COUNT
     if len(unigrams) < need_uni or len(bigrams) < need_bi:
@@ -145,31 +191,49 @@ def select_vocabulary(texts, labels):
     return vocab, stop, df
 
 
+def idf_of(vocab, df, n):
+    """Smooth inverse document frequency per column, as float32."""
+    return np.array([math.log((1 + n) / (1 + df[t])) + 1 for t in vocab],
+                    dtype=np.float64).astype(np.float32)
+
+
 def features(texts, vocab, idf):
-    """L2-normalised tf-idf rows, float64 for training."""
+    """L2-normalised tf-idf rows as a sparse matrix, for training."""
     column = {t: i for i, t in enumerate(vocab)}
-    x = np.zeros((len(texts), len(vocab)), dtype=np.float64)
-    for r, text in enumerate(texts):
+    data, cols, ptr = [], [], [0]
+    for text in texts:
         unigrams, bigrams = terms_of(text)
+        counts = {}
         for term in unigrams + bigrams:
             c = column.get(term)
             if c is not None:
-                x[r, c] += 1.0
-    x *= idf[np.newaxis, :]
-    norms = np.sqrt((x * x).sum(axis=1))
-    norms[norms == 0] = 1.0
-    return x / norms[:, np.newaxis]
+                counts[c] = counts.get(c, 0) + 1
+        row = sorted(counts.items())
+        values = np.array([v * float(idf[c]) for c, v in row], dtype=np.float64)
+        norm = math.sqrt(float((values * values).sum())) if row else 1.0
+        cols.extend(c for c, _ in row)
+        data.extend((values / norm).tolist())
+        ptr.append(len(cols))
+    return sparse.csr_matrix((np.array(data), np.array(cols, dtype=np.int32),
+                              np.array(ptr, dtype=np.int32)), shape=(len(texts), len(vocab)))
 
 
-def train_heads(x, labels, alpha=ALPHA, epochs=EPOCHS, positive_weight=POSITIVE_WEIGHT):
-    """One logistic head per category: (coef vector, intercept) pairs."""
+def train_heads(x, labels, alpha=ALPHA, epochs=EPOCHS, positive_weight=POSITIVE_WEIGHT,
+                average=AVERAGE, benign_weight=BENIGN_WEIGHT):
+    """One logistic head per category: (coef vector, intercept) pairs.
+
+    Rows of the head's own category weigh positive_weight, benign rows
+    benign_weight (they are the hard negatives the lane must not fire on),
+    rows of other categories 1.
+    """
     heads = []
     for k, name in enumerate(CATEGORIES):
         y = np.array([1 if label == name else 0 for label in labels])
+        weight = np.array([positive_weight if label == name else
+                           benign_weight if label == "benign" else 1.0 for label in labels])
         clf = SGDClassifier(loss="log_loss", alpha=alpha, max_iter=epochs, tol=None,
-                            class_weight={0: 1.0, 1: positive_weight},
-                            random_state=SEED + k, shuffle=True, average=False)
-        clf.fit(x, y)
+                            random_state=SEED + k, shuffle=True, average=average)
+        clf.fit(x, y, sample_weight=weight)
         heads.append((clf.coef_[0].astype(np.float32), np.float32(clf.intercept_[0])))
     return heads
 
@@ -351,7 +415,8 @@ def write_report(path, train_rows, held_rows, recall, benign, model_size, vocab_
         f"- Held-out rows (can_train=false): {len(held_rows)}",
         f"- Model size: {model_size} bytes",
         f"- Threshold: {THRESHOLD}",
-        f"- SGD: log loss, alpha {ALPHA}, {EPOCHS} epochs, positive weight {POSITIVE_WEIGHT}, seed {SEED}",
+        f"- Terms: {SELECTION} ranking, at least {MIN_DF} documents;"
+        f" SGD: log loss, alpha {ALPHA}, {EPOCHS} epochs, positive weight {POSITIVE_WEIGHT}, seed {SEED}",
         "",
         "| split | " + " | ".join(CATEGORIES) + " | benign |",
         "|---|" + "---|" * (len(CATEGORIES) + 1),
@@ -394,10 +459,8 @@ def main(argv):
     except CorpusError as err:
         print(f"generate.py: {err}", file=sys.stderr)
         return 1
-    n = len(texts)
-    idf = np.array([math.log((1 + n) / (1 + df[t])) + 1 for t in vocab], dtype=np.float64)
-    idf32 = idf.astype(np.float32)
-    x = features(texts, vocab, idf32.astype(np.float64))
+    idf32 = idf_of(vocab, df, len(texts))
+    x = features(texts, vocab, idf32)
     heads = train_heads(x, labels)
     model = build_model(vocab, stop, idf32, heads)
     data = model.SerializeToString()
