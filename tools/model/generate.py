@@ -416,7 +416,8 @@ def write_report(path, train_rows, held_rows, recall, benign, model_size, vocab_
         f"- Model size: {model_size} bytes",
         f"- Threshold: {THRESHOLD}",
         f"- Terms: {SELECTION} ranking, at least {MIN_DF} documents;"
-        f" SGD: log loss, alpha {ALPHA}, {EPOCHS} epochs, positive weight {POSITIVE_WEIGHT}, seed {SEED}",
+        f" SGD: log loss, alpha {ALPHA}, {EPOCHS} epochs, averaged {AVERAGE},"
+        f" positive weight {POSITIVE_WEIGHT}, benign weight {BENIGN_WEIGHT}, seed {SEED}",
         "",
         "| split | " + " | ".join(CATEGORIES) + " | benign |",
         "|---|" + "---|" * (len(CATEGORIES) + 1),
