@@ -377,8 +377,10 @@ GOLDEN_TEXTS = [
 def golden_texts(stop):
     """The fixed texts, a stop-word-only text and a long text."""
     texts = list(GOLDEN_TEXTS)
-    texts.append(stop[0])
-    texts.append(stop[0].upper())
+    # A stop word with letters, so that its upper-case form differs.
+    word_stop = next(s for s in stop if " " not in s and any(c.isalpha() for c in s))
+    texts.append(word_stop)
+    texts.append(word_stop.upper())
     bigram_stop = next(s for s in stop if " " in s)
     texts.append(bigram_stop)
     texts.append(bigram_stop + " and more")
