@@ -44,12 +44,13 @@ STOP_UNIGRAM_COUNT = 458
 STOP_BIGRAM_COUNT = 920
 THRESHOLD = 0.8
 
-# Training settings, chosen by cross-validation inside the training rows
-# (tune.py); the held-out rows play no part in choosing them.
+# Training settings, chosen by cross-validation inside the training rows with
+# near-duplicate rows kept in one fold (tune.py); the held-out rows play no
+# part in choosing them.
 SEED = 20260
-ALPHA = 5e-5
+ALPHA = 2e-5
 EPOCHS = 15
-POSITIVE_WEIGHT = 32.0
+POSITIVE_WEIGHT = 16.0
 SELECTION = "rrsqrt"
 MIN_DF = 2
 AVERAGE = True
