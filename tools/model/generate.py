@@ -16,7 +16,6 @@ import pathlib
 import sys
 
 import numpy as np
-import onnx
 from onnx import TensorProto, helper
 from scipy import sparse
 from sklearn.linear_model import SGDClassifier
@@ -408,7 +407,7 @@ def fmt_share(hit, total):
     return f"{hit}/{total} = {hit / total:.4f}" if total else "0/0 (no rows)"
 
 
-def write_report(path, train_rows, held_rows, recall, benign, model_size, vocab_df):
+def write_report(path, train_rows, held_rows, recall, benign, model_size):
     lines = [
         "# Classifier model: training and held-out quality",
         "",
@@ -478,7 +477,7 @@ def main(argv):
             probs = [float(v) for v in scorer.probabilities(text)]
             f.write(json.dumps({"text": text, "probabilities": probs}, ensure_ascii=False) + "\n")
     recall, benign = quality(scorer, held_rows)
-    print(write_report(out / "REPORT.md", train_rows, held_rows, recall, benign, len(data), df))
+    print(write_report(out / "REPORT.md", train_rows, held_rows, recall, benign, len(data)))
     return 0
 
 

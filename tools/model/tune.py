@@ -2,8 +2,9 @@
 """Chooses the training settings by cross-validation inside the training rows.
 
 Usage: tune.py [--corpus DIR] [--folds K]
-Only can_train=true rows are used: they are split into K folds (stratified by
-label, fixed seed); each setting is trained on K-1 folds, with the vocabulary
+Only can_train=true rows are used: they are split into K folds (label by label,
+fixed seed), with rows that share a long run of words kept in one fold so that
+a row's paraphrases do not vouch for it; each setting is trained on K-1 folds, with the vocabulary
 and idf taken from those folds alone, and scored on the remaining one. Prints
 one line per setting, best last; the chosen values go into generate.py.
 """
