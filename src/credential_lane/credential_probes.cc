@@ -1,5 +1,6 @@
 #include "credential_lane/credential_probes.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -67,8 +68,36 @@ std::optional<CredentialHit> run_probe(const CredentialProbe& probe, std::string
 }  // namespace
 
 std::optional<CredentialHit> probe_credentials(std::string_view text) {
-  for (const CredentialProbe& probe : CREDENTIAL_PROBES) {
-    if (auto hit = run_probe(probe, text)) return hit;
+  // The prefix probes lead the table; their first tokens come from one pass
+  // over the text instead of one lower-cased copy and search per prefix.
+  constexpr std::size_t PREFIX_PROBES = 9;
+  static_assert([] {
+    for (std::size_t i = 0; i < std::size(CREDENTIAL_PROBES); ++i) {
+      if ((CREDENTIAL_PROBES[i].recogniser == Recogniser::prefixed_token) != (i < PREFIX_PROBES)) {
+        return false;
+      }
+    }
+    return true;
+  }());
+  std::array<PrefixSpec, PREFIX_PROBES> specs{};
+  for (std::size_t i = 0; i < PREFIX_PROBES; ++i) {
+    specs[i] = PrefixSpec{CREDENTIAL_PROBES[i].prefix, CREDENTIAL_PROBES[i].min_len};
+  }
+  std::array<std::optional<PrefixedToken>, PREFIX_PROBES> first{};
+  scan_prefixed_tokens_together(text, specs, [&first](const PrefixedToken& token) {
+    if (!first[token.index]) first[token.index] = token;
+    // Once the first row has a token, nothing later in the text can win.
+    return token.index != 0;
+  });
+  for (std::size_t i = 0; i < PREFIX_PROBES; ++i) {
+    if (!first[i]) continue;
+    const CredentialProbe& probe = CREDENTIAL_PROBES[i];
+    return CredentialHit{std::string(text.substr(first[i]->start, first[i]->end - first[i]->start)),
+                         probe.credential_type, std::string(probe.suggested_key_name),
+                         probe.confidence};
+  }
+  for (std::size_t i = PREFIX_PROBES; i < std::size(CREDENTIAL_PROBES); ++i) {
+    if (auto hit = run_probe(CREDENTIAL_PROBES[i], text)) return hit;
   }
   return std::nullopt;
 }

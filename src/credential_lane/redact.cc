@@ -1,6 +1,7 @@
 #include "credential_lane/redact.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -52,14 +53,26 @@ constexpr bool rules_are_sound() {
 }
 static_assert(rules_are_sound());
 
+constexpr auto REDACTION_PREFIXES = [] {
+  std::array<PrefixSpec, std::size(REDACTION_RULES)> specs{};
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    specs[i] = PrefixSpec{REDACTION_RULES[i].prefix, REDACTION_RULES[i].min_len};
+  }
+  return specs;
+}();
+
 }  // namespace
 
 std::string regex_redact(std::string_view text) {
   std::vector<RedactionSpan> spans;
   if (!text.empty()) collect_assignment_values(text, spans);
-  for (const RedactionRule& rule : REDACTION_RULES) {
-    collect_prefixed_tokens(text, rule.prefix, rule.min_len, rule.marker, spans);
-  }
+  // One pass for all nine prefixes. No two rows can match at one start, so
+  // the spans come out as the nine separate scans would give them once
+  // sorted by start.
+  scan_prefixed_tokens_together(text, REDACTION_PREFIXES, [&](const PrefixedToken& token) {
+    spans.push_back(RedactionSpan{token.start, token.end, REDACTION_RULES[token.index].marker});
+    return true;
+  });
   if (!text.empty()) collect_bot_tokens(text, spans);
   return apply_redaction_spans(text, spans);
 }
@@ -71,9 +84,25 @@ std::string apply_redaction_spans(std::string_view text, std::vector<RedactionSp
   std::stable_sort(spans.begin(), spans.end(),
                    [](const RedactionSpan& a, const RedactionSpan& b) { return a.start < b.start; });
 
-  // Reserve once at the text's length; only short secret values grow it.
+  // A first walk over the spans gives the exact length, so the output is
+  // allocated once: a marker longer than the value it replaces would
+  // otherwise make a huge text's buffer grow (and be copied) mid-way.
+  std::size_t length = 0;
+  {
+    std::size_t cursor = 0;
+    for (const RedactionSpan& span : spans) {
+      if (span.start > span.end || span.end > text.size()) continue;
+      if (span.start < cursor) {
+        cursor = std::max(cursor, span.end);
+        continue;
+      }
+      length += (span.start - cursor) + span.marker.size();
+      cursor = span.end;
+    }
+    length += text.size() - cursor;
+  }
   std::string out;
-  out.reserve(text.size());
+  out.reserve(length);
   std::size_t cursor = 0;
   for (const RedactionSpan& span : spans) {
     if (span.start > span.end || span.end > text.size()) continue;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,63 @@ TEST(RedactionScans, KeepSpansInsideTheTextAndOnCharacterBoundaries) {
       if (hit) {
         EXPECT_NE(text.find(hit->captured_value), std::string_view::npos);
       }
+    }
+  }
+}
+
+// The straightforward forms: every prefix searched on its own, the probes
+// tried one by one. The one-pass versions must agree with them exactly.
+std::string redact_one_prefix_at_a_time(std::string_view text) {
+  struct Rule {
+    std::string_view prefix;
+    std::size_t min_len;
+    std::string_view marker;
+  };
+  const Rule rules[] = {
+      {OPENAI_KEY_PREFIX, 23, OPENAI_KEY_MARKER},        {GITHUB_TOKEN_PREFIXES[0], 24, GITHUB_TOKEN_MARKER},
+      {GITHUB_TOKEN_PREFIXES[1], 24, GITHUB_TOKEN_MARKER}, {GITHUB_TOKEN_PREFIXES[2], 24, GITHUB_TOKEN_MARKER},
+      {GITHUB_TOKEN_PREFIXES[3], 24, GITHUB_TOKEN_MARKER}, {GITHUB_TOKEN_PREFIXES[4], 24, GITHUB_TOKEN_MARKER},
+      {NOTION_TOKEN_PREFIX, 24, NOTION_KEY_MARKER},        {GOOGLE_API_KEY_PREFIX, 24, GEMINI_KEY_MARKER},
+      {JWT_HEADER_PREFIX, 45, JWT_MARKER},
+  };
+  std::vector<RedactionSpan> spans;
+  if (!text.empty()) collect_assignment_values(text, spans);
+  for (const Rule& rule : rules) collect_prefixed_tokens(text, rule.prefix, rule.min_len, rule.marker, spans);
+  if (!text.empty()) collect_bot_tokens(text, spans);
+  return apply_redaction_spans(text, spans);
+}
+
+std::optional<std::string> first_probe_value(std::string_view text) {
+  const std::pair<std::string_view, std::size_t> prefix_probes[] = {
+      {NOTION_TOKEN_PREFIX, 24},      {GITHUB_TOKEN_PREFIXES[0], 24}, {GITHUB_TOKEN_PREFIXES[1], 24},
+      {GITHUB_TOKEN_PREFIXES[2], 24}, {GITHUB_TOKEN_PREFIXES[3], 24}, {GITHUB_TOKEN_PREFIXES[4], 24},
+      {OPENROUTER_KEY_PREFIX, 32},    {OPENAI_KEY_PREFIX, 23},        {GOOGLE_API_KEY_PREFIX, 24}};
+  for (const auto& [prefix, min_len] : prefix_probes) {
+    if (auto match = detect_prefixed_token(text, prefix, min_len)) return match->token;
+  }
+  if (auto token = detect_bot_token(text)) return token;
+  if (auto hit = detect_assignment_value(text)) return hit->value;
+  return std::nullopt;
+}
+
+TEST(RegexRedact, OnePassAgreesWithOnePrefixAtATime) {
+  const std::vector<std::string> pieces = {
+      "sk-", "SK-", "sk-or-v1-", "ghp_", "GHO_", "ghu_", "ghs_", "ghr_", "ntn_", "AIza", "eyJ",
+      "abcdefghij", "0123456789", "12345678:", "API_KEY=", "TOKEN: ", "_", "-", " ", ",", ";",
+      "\n", "\xc2\xa0", "\xe2\x80\x8b", "\xc3\xa9", "/", ":", "=", "\"", "[REDACTED_SECRET_VALUE]"};
+  std::mt19937 rng(777);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 40);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
+    SCOPED_TRACE(text);
+    ASSERT_EQ(regex_redact(text), redact_one_prefix_at_a_time(text));
+    const std::optional<CredentialHit> hit = probe_credentials(text);
+    const std::optional<std::string> want = first_probe_value(text);
+    ASSERT_EQ(hit.has_value(), want.has_value());
+    if (hit) {
+      ASSERT_EQ(hit->captured_value, *want);
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "credential_lane/token_scan.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -116,4 +118,76 @@ void collect_prefixed_tokens(std::string_view text, std::string_view prefix, std
     spans.push_back(RedactionSpan{start, end, marker});
     return true;
   });
+}
+
+namespace {
+
+constexpr unsigned char ascii_lower(unsigned char c) {
+  return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<unsigned char>(c | 0x20) : c;
+}
+
+// Whether text[pos, pos + prefix.size()) equals `prefix` once ASCII letters
+// are lowered; never reads past the text.
+bool prefix_at(const unsigned char* p, std::size_t n, std::size_t pos, std::string_view prefix) {
+  if (n - pos < prefix.size()) return false;
+  for (std::size_t k = 0; k < prefix.size(); ++k) {
+    if (ascii_lower(p[pos + k]) != static_cast<unsigned char>(prefix[k])) return false;
+  }
+  return true;
+}
+
+constexpr std::size_t MAX_TOGETHER = 16;
+
+// A bit per pair of raw bytes that, lowered, begins one of the prefixes: most
+// positions of a text are ruled out with one look-up, without branching on
+// the frequent first letters alone.
+class PairFilter {
+ public:
+  explicit PairFilter(std::span<const PrefixSpec> prefixes) {
+    for (const PrefixSpec& spec : prefixes) {
+      if (spec.prefix.size() < 2) continue;
+      for (unsigned a = 0; a < 256; ++a) {
+        if (ascii_lower(static_cast<unsigned char>(a)) != static_cast<unsigned char>(spec.prefix[0])) continue;
+        for (unsigned b = 0; b < 256; ++b) {
+          if (ascii_lower(static_cast<unsigned char>(b)) != static_cast<unsigned char>(spec.prefix[1])) continue;
+          const unsigned pair = (a << 8) | b;
+          bits_[pair >> 6] |= std::uint64_t{1} << (pair & 63);
+        }
+      }
+    }
+  }
+
+  bool may_start(const unsigned char* p, std::size_t i) const {
+    const unsigned pair = (static_cast<unsigned>(p[i]) << 8) | p[i + 1];
+    return (bits_[pair >> 6] >> (pair & 63)) & 1;
+  }
+
+ private:
+  std::array<std::uint64_t, 65536 / 64> bits_{};
+};
+
+}  // namespace
+
+void scan_prefixed_tokens_together(std::string_view text, std::span<const PrefixSpec> prefixes,
+                                   const std::function<bool(const PrefixedToken&)>& on_token) {
+  const std::size_t count = std::min(prefixes.size(), MAX_TOGETHER);
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  if (n < 2 || count == 0) return;
+  const PairFilter filter(prefixes.first(count));
+  // Each prefix keeps its own resume offset, as its own scan would.
+  std::array<std::size_t, MAX_TOGETHER> resume{};
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (!filter.may_start(p, i)) continue;
+    for (std::size_t r = 0; r < count; ++r) {
+      const std::string_view prefix = prefixes[r].prefix;
+      if (prefix.size() < 2 || i < resume[r] || !prefix_at(p, n, i, prefix)) continue;
+      resume[r] = i + prefix.size();
+      if (i > 0 && is_word_byte(p[i - 1])) continue;
+      const std::size_t end = token_end(text, i + prefix.size());
+      resume[r] = end;
+      if (end - i < prefixes[r].min_len) continue;
+      if (!on_token(PrefixedToken{r, i, end})) return;
+    }
+  }
 }

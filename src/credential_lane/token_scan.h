@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,5 +54,26 @@ std::size_t token_end(std::string_view text, std::size_t start);
 void collect_prefixed_tokens(std::string_view text, std::string_view prefix,
                              std::size_t min_len, std::string_view marker,
                              std::vector<RedactionSpan>& spans);
+
+// One prefix of a search over several at once.
+struct PrefixSpec {
+  std::string_view prefix;  // ASCII lower case, at least two bytes
+  std::size_t min_len;      // bytes of the whole token, prefix included
+};
+
+// One token found by scan_prefixed_tokens_together.
+struct PrefixedToken {
+  std::size_t index;  // of its prefix in the list
+  std::size_t start;
+  std::size_t end;
+};
+
+// For every prefix of `prefixes` (at most 16), exactly the tokens that
+// collect_prefixed_tokens finds for that prefix alone, from one pass over the
+// text without a lower-cased copy: reported by start, equal starts in list
+// order, while `on_token` returns true. Prefixes shorter than two bytes match
+// nothing.
+void scan_prefixed_tokens_together(std::string_view text, std::span<const PrefixSpec> prefixes,
+                                   const std::function<bool(const PrefixedToken&)>& on_token);
 
 #endif  // CREDENTIAL_LANE_TOKEN_SCAN_H_

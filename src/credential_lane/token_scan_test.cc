@@ -1,6 +1,8 @@
 #include "credential_lane/token_scan.h"
 
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,63 @@ TEST(PrefixConstants, AreStoredInLowerCase) {
     SCOPED_TRACE(p);
     for (char c : p) EXPECT_FALSE(c >= 'A' && c <= 'Z');  // could never match
   }
+}
+
+// Random texts glued from prefixes in mixed case, word characters,
+// terminators (multi-byte ones included) and look-alike bytes.
+std::string random_glued_text(std::mt19937& rng) {
+  static const std::vector<std::string> pieces = {
+      "sk-", "SK-", "Sk-or-v1-", "sk-or-v1-", "ghp_", "GHO_", "ghu_", "ghs_", "Ghr_", "ntn_",
+      "AIza", "aiza", "eyJ", "EYJ", "abcdefghij", "0123456789", "_", "-", "x", " ", ",", ";",
+      "\t", "\n", "\xc2\xa0", "\xe3\x80\x80", "\xe2\x80\x8b", "\xc3\xa9", "/", ":", "=", "\"",
+      "s", "k", "g", "h", "e", "y", "\xe2\x80", "\xc2"};
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 60);
+  std::string text;
+  for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
+  return text;
+}
+
+TEST(PrefixScanTogether, FindsWhatEachPrefixFindsAlone) {
+  // Overlapping prefixes (one a prefix of another) included on purpose.
+  const std::vector<PrefixSpec> specs = {
+      {"ntn_", 24}, {"ghp_", 24}, {"gho_", 24}, {"ghu_", 24}, {"ghs_", 24}, {"ghr_", 24},
+      {"sk-or-v1-", 32}, {"sk-", 23}, {"aiza", 24}, {"eyj", 45}, {"sk-", 5}, {"s", 1}};
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 20000; ++round) {
+    const std::string text = random_glued_text(rng);
+    SCOPED_TRACE(text);
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> together(specs.size());
+    std::size_t last_start = 0;
+    scan_prefixed_tokens_together(text, specs, [&](const PrefixedToken& token) {
+      EXPECT_GE(token.start, last_start);  // reported by start
+      last_start = token.start;
+      together[token.index].emplace_back(token.start, token.end);
+      return true;
+    });
+    for (std::size_t r = 0; r < specs.size(); ++r) {
+      std::vector<RedactionSpan> alone;
+      // A one-byte prefix is refused by the together scan, by its contract.
+      if (specs[r].prefix.size() >= 2) {
+        collect_prefixed_tokens(text, specs[r].prefix, specs[r].min_len, "m", alone);
+      }
+      ASSERT_EQ(together[r].size(), alone.size()) << specs[r].prefix;
+      for (std::size_t k = 0; k < alone.size(); ++k) {
+        EXPECT_EQ(together[r][k].first, alone[k].start);
+        EXPECT_EQ(together[r][k].second, alone[k].end);
+      }
+    }
+  }
+}
+
+TEST(PrefixScanTogether, StopsWhenAsked) {
+  const std::vector<PrefixSpec> specs = {{"sk-", 4}, {"ghp_", 5}};
+  std::vector<std::size_t> seen;
+  scan_prefixed_tokens_together("ghp_aaaa sk-bbbb ghp_cccc", specs, [&](const PrefixedToken& t) {
+    seen.push_back(t.start);
+    return t.index != 0;
+  });
+  EXPECT_EQ(seen, (std::vector<std::size_t>{0, 9}));
 }
 
 }  // namespace
