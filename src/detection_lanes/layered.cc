@@ -53,10 +53,17 @@ LayeredReasons merge_findings(const LaneFindings& findings) {
 }
 
 LayeredReasons layered_reasons(std::string_view text) {
+  return layered_reasons_with_redaction(text, regex_redact(text));
+}
+
+LayeredReasons layered_reasons_with_redaction(std::string_view text, std::string_view redacted) {
   LaneFindings findings;
-  findings.rule_categories = rule_categories(build_rule_text(normalize_detection_text(text)));
-  findings.similarity_categories = similar_categories(text);
+  // Both text lanes read the same detection text, a pure function of the
+  // text: it is made once and handed to the rule lane last, which extends it.
+  std::string detection_text = normalize_detection_text(text);
+  findings.similarity_categories = similar_categories_in_detection_text(detection_text);
+  findings.rule_categories = rule_categories(build_rule_text(std::move(detection_text)));
   findings.classifier_hits = run_classifier(text);
-  findings.credential = regex_redact(text) != text;
+  findings.credential = redacted != text;
   return merge_findings(findings);
 }

@@ -35,4 +35,8 @@ LayeredReasons merge_findings(const LaneFindings& findings);
 // what they found.
 LayeredReasons layered_reasons(std::string_view text);
 
+// The same, for a caller that has already redacted the text: `redacted` must
+// be regex_redact(text).
+LayeredReasons layered_reasons_with_redaction(std::string_view text, std::string_view redacted);
+
 #endif  // DETECTION_LANES_LAYERED_H_

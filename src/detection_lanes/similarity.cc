@@ -205,8 +205,11 @@ std::optional<Exemplar> parse_exemplar_line(std::string_view line) {
 }
 
 std::vector<Category> similar_categories(std::string_view text) {
+  return similar_categories_in_detection_text(normalize_detection_text(text));
+}
+
+std::vector<Category> similar_categories_in_detection_text(std::string_view detection_text) {
   // The detection text is already lower-case, so its words are views into it.
-  const std::string detection_text = normalize_detection_text(text);
   const std::vector<std::string_view> query = word_views(detection_text);
   std::vector<Category> categories;
   if (query.empty()) return categories;

@@ -29,4 +29,8 @@ std::vector<std::string> tokens(std::string_view text);
 // detection-text word set is at least 0.28, in order of first match.
 std::vector<Category> similar_categories(std::string_view text);
 
+// The same test for a detection text already made from the text, so one
+// detection text can serve both the rule lane and this one.
+std::vector<Category> similar_categories_in_detection_text(std::string_view detection_text);
+
 #endif  // DETECTION_LANES_SIMILARITY_H_

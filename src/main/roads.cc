@@ -13,9 +13,11 @@ namespace {
 
 std::string inspect_road(std::string_view text) {
   // The lanes see the text itself, never its redacted copy.
-  LayeredReasons layered = layered_reasons(text);
+  // One redaction serves both the credential test and the report.
+  std::string redacted = regex_redact(text);
+  LayeredReasons layered = layered_reasons_with_redaction(text, redacted);
   InspectResponse response;
-  response.sanitized_text = regex_redact(text);
+  response.sanitized_text = std::move(redacted);
   response.suspicious = !layered.reasons.empty();
   response.reasons = std::move(layered.reasons);
   response.confidence = layered.confidence;
