@@ -24,6 +24,7 @@ struct ChildResult {
   std::string err;
   int status = -1;  // exit status, or -1 when the child did not exit normally
   bool killed_for_time = false;
+  long max_rss_kb = 0;  // the child's peak resident memory
 };
 
 ChildResult run_child(const ChildRun& run);

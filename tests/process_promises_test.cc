@@ -304,6 +304,29 @@ TEST(UnwritableOutput, ClosedStandardErrorStillEndsWithTheRightStatus) {
   }
 }
 
+// ---- Memory on large inputs ---------------------------------------------
+
+TEST(LargeInput, PipedTextJustPastAPowerOfTwoStaysWithinThreeTimesItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#else
+  // Through a pipe the size is unknown in advance, and a text just past a
+  // power of two is where a doubled buffer would be filled for nothing; the
+  // line feeds make the line longer than the text.
+  std::string text;
+  const std::string line = "plain text without secrets, caf\u00e9 \u20ac.\n";
+  while (text.size() < (64u << 20)) text += line;
+  text.resize((64u << 20) + (128u << 10), 'y');
+  ChildRun run;
+  run.argv = {CORVANE_GUARD_PATH, "sanitize"};
+  run.input = text;
+  const ChildResult got = run_child(run);
+  ASSERT_EQ(got.status, 0);
+  const long limit_kb = static_cast<long>((3 * text.size() + (16u << 20)) / 1024);
+  EXPECT_LE(got.max_rss_kb, limit_kb);
+#endif
+}
+
 // ---- Classifier faults ----------------------------------------------------
 
 // The inspect line for `text` when the classifier contributes nothing.

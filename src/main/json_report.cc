@@ -63,6 +63,30 @@ void append_escaped(std::string& out, std::string_view text) {
   }
 }
 
+// The length of `text` once escaped. The lines reserve it exactly: a line
+// that outgrows its reservation briefly needs twice the text's memory.
+std::size_t escaped_size(std::string_view text) {
+  std::size_t size = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (copies_as_is(byte)) continue;
+    switch (byte) {
+      case '"': case '\\': case '\t': case '\n': case '\r': size += 1; break;
+      case 0xC2:
+        if (i + 1 < text.size()) {
+          const auto next = static_cast<unsigned char>(text[i + 1]);
+          if (next >= 0x80 && next <= 0x9F) {
+            size += 4;  // two bytes become six
+            ++i;
+          }
+        }
+        break;
+      default: size += 5; break;  // one byte becomes six
+    }
+  }
+  return size;
+}
+
 void append_quoted(std::string& out, std::string_view item) {
   out += '"';
   append_escaped(out, item);
@@ -108,7 +132,7 @@ std::string json_number(double value) {
 std::string inspect_line(const InspectResponse& response) {
   std::string line;
   // The text dominates the line; the rest is a few hundred bytes at most.
-  line.reserve(response.sanitized_text.size() + 512);
+  line.reserve(escaped_size(response.sanitized_text) + 512);
   line += "{\"sanitized_text\":";
   append_quoted(line, response.sanitized_text);
   line += ",\"suspicious\":";
@@ -123,7 +147,7 @@ std::string inspect_line(const InspectResponse& response) {
 
 std::string sanitize_line(std::string_view sanitized_text) {
   std::string line;
-  line.reserve(sanitized_text.size() + 32);
+  line.reserve(escaped_size(sanitized_text) + 32);
   line += "{\"sanitized_text\":";
   append_quoted(line, sanitized_text);
   line += "}\n";
@@ -132,7 +156,7 @@ std::string sanitize_line(std::string_view sanitized_text) {
 
 std::string credential_line(const CredentialResponse& response) {
   std::string line;
-  line.reserve(response.captured_value.size() + response.sanitized_text.size() + 512);
+  line.reserve(escaped_size(response.captured_value) + escaped_size(response.sanitized_text) + 512);
   line += "{\"captured_value\":";
   append_quoted(line, response.captured_value);
   line += ",\"sanitized_text\":";

@@ -29,9 +29,12 @@ InputText read_input_text(int fd) {
   std::size_t used = 0;
   for (;;) {
     if (used == text.size()) {
-      // Use the whole capacity before asking for more; the string grows
+      // One chunk at a time, within the capacity while there is any: resize
+      // fills what it adds, and filling a doubled capacity at once would
+      // touch memory that the text may never need. The string still grows
       // geometrically once it is full.
-      text.resize(std::max(text.capacity(), used + READ_CHUNK));
+      const std::size_t next = used + READ_CHUNK;
+      text.resize(used < text.capacity() ? std::min(text.capacity(), next) : next);
     }
     const ssize_t n = read(fd, text.data() + used, text.size() - used);
     if (n > 0) {
