@@ -15,6 +15,7 @@ OUT=$BUILD/bench-results
 RUNS_SMALL=${RUNS_SMALL:-40}
 RUNS_BIG=${RUNS_BIG:-3}
 RUNS_HOSTILE=${RUNS_HOSTILE:-3}
+WARMUP=${WARMUP:-1}
 LANES=${LANES:-1}
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -41,7 +42,7 @@ timed() {
     args+=(-n "$1" "$FEED $file $2")
     shift 2
   done
-  hyperfine -N --style basic -w 1 -r "$runs" --export-json "$OUT/$name.json" "${args[@]}" >"$OUT/$name.log" 2>&1 \
+  hyperfine -N --style basic -w "$WARMUP" -r "$runs" --export-json "$OUT/$name.json" "${args[@]}" >"$OUT/$name.log" 2>&1 \
     || { cat "$OUT/$name.log"; exit 1; }
 }
 
