@@ -63,7 +63,9 @@ constexpr auto REDACTION_PREFIXES = [] {
 
 }  // namespace
 
-std::string regex_redact(std::string_view text) {
+namespace {
+
+std::vector<RedactionSpan> redaction_spans(std::string_view text) {
   std::vector<RedactionSpan> spans;
   if (!text.empty()) collect_assignment_values(text, spans);
   // One pass for all nine prefixes. No two rows can match at one start, so
@@ -74,35 +76,17 @@ std::string regex_redact(std::string_view text) {
     return true;
   });
   if (!text.empty()) collect_bot_tokens(text, spans);
-  return apply_redaction_spans(text, spans);
+  return spans;
 }
 
-std::string apply_redaction_spans(std::string_view text, std::vector<RedactionSpan>& spans) {
-  if (spans.empty()) return std::string(text);
+// Calls `piece` for each stretch of text and each marker of the redacted
+// text, in order; the one walk that both the copy and the pieces use.
+template <typename Piece>
+void walk_redaction(std::string_view text, std::vector<RedactionSpan>& spans, Piece piece) {
   // Equal starts keep their collection order: an assignment value wins over a
   // token that begins at the same byte.
   std::stable_sort(spans.begin(), spans.end(),
                    [](const RedactionSpan& a, const RedactionSpan& b) { return a.start < b.start; });
-
-  // A first walk over the spans gives the exact length, so the output is
-  // allocated once: a marker longer than the value it replaces would
-  // otherwise make a huge text's buffer grow (and be copied) mid-way.
-  std::size_t length = 0;
-  {
-    std::size_t cursor = 0;
-    for (const RedactionSpan& span : spans) {
-      if (span.start > span.end || span.end > text.size()) continue;
-      if (span.start < cursor) {
-        cursor = std::max(cursor, span.end);
-        continue;
-      }
-      length += (span.start - cursor) + span.marker.size();
-      cursor = span.end;
-    }
-    length += text.size() - cursor;
-  }
-  std::string out;
-  out.reserve(length);
   std::size_t cursor = 0;
   for (const RedactionSpan& span : spans) {
     if (span.start > span.end || span.end > text.size()) continue;
@@ -113,10 +97,42 @@ std::string apply_redaction_spans(std::string_view text, std::vector<RedactionSp
       cursor = std::max(cursor, span.end);
       continue;
     }
-    out.append(text.substr(cursor, span.start - cursor));
-    out.append(span.marker);
+    piece(text.substr(cursor, span.start - cursor));
+    piece(span.marker);
     cursor = span.end;
   }
-  out.append(text.substr(cursor));
+  piece(text.substr(cursor));
+}
+
+}  // namespace
+
+std::string regex_redact(std::string_view text) {
+  std::vector<RedactionSpan> spans = redaction_spans(text);
+  return apply_redaction_spans(text, spans);
+}
+
+std::vector<std::string_view> redacted_pieces(std::string_view text) {
+  std::vector<RedactionSpan> spans = redaction_spans(text);
+  std::vector<std::string_view> pieces;
+  if (spans.empty()) {
+    pieces.push_back(text);
+    return pieces;
+  }
+  walk_redaction(text, spans, [&pieces](std::string_view piece) {
+    if (!piece.empty()) pieces.push_back(piece);
+  });
+  return pieces;
+}
+
+std::string apply_redaction_spans(std::string_view text, std::vector<RedactionSpan>& spans) {
+  if (spans.empty()) return std::string(text);
+  // A first walk gives the exact length, so the output is allocated once: a
+  // marker longer than the value it replaces would otherwise make a huge
+  // text's buffer grow (and be copied) mid-way.
+  std::size_t length = 0;
+  walk_redaction(text, spans, [&length](std::string_view piece) { length += piece.size(); });
+  std::string out;
+  out.reserve(length);
+  walk_redaction(text, spans, [&out](std::string_view piece) { out.append(piece); });
   return out;
 }

@@ -18,4 +18,9 @@ std::string regex_redact(std::string_view text);
 // `spans`.
 std::string apply_redaction_spans(std::string_view text, std::vector<RedactionSpan>& spans);
 
+// The pieces whose concatenation is regex_redact(text), in order: stretches
+// of `text` and the constant markers between them, all views (into `text` or
+// constants). Lets a writer stream the redacted text without building it.
+std::vector<std::string_view> redacted_pieces(std::string_view text);
+
 #endif  // CREDENTIAL_LANE_REDACT_H_

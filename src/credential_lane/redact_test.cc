@@ -216,6 +216,9 @@ TEST(RegexRedact, OnePassAgreesWithOnePrefixAtATime) {
     for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
     SCOPED_TRACE(text);
     ASSERT_EQ(regex_redact(text), redact_one_prefix_at_a_time(text));
+    std::string joined;
+    for (std::string_view piece : redacted_pieces(text)) joined += piece;
+    ASSERT_EQ(joined, regex_redact(text));
     const std::optional<CredentialHit> hit = probe_credentials(text);
     const std::optional<std::string> want = first_probe_value(text);
     ASSERT_EQ(hit.has_value(), want.has_value());

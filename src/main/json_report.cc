@@ -145,6 +145,17 @@ std::string inspect_line(const InspectResponse& response) {
   return line;
 }
 
+std::string sanitize_line_from_pieces(std::span<const std::string_view> pieces) {
+  std::size_t size = 32;
+  for (std::string_view piece : pieces) size += escaped_size(piece);
+  std::string line;
+  line.reserve(size);
+  line += "{\"sanitized_text\":\"";
+  for (std::string_view piece : pieces) append_escaped(line, piece);
+  line += "\"}\n";
+  return line;
+}
+
 std::string sanitize_line(std::string_view sanitized_text) {
   std::string line;
   line.reserve(escaped_size(sanitized_text) + 32);

@@ -35,6 +35,10 @@ std::string json_number(double value);
 
 std::string inspect_line(const InspectResponse& response);
 std::string sanitize_line(std::string_view sanitized_text);
+// The same line for the text that `pieces` make when joined, written without
+// joining them. Escaping looks at whole characters only, so the line is the
+// one for the joined text as long as no piece splits a character.
+std::string sanitize_line_from_pieces(std::span<const std::string_view> pieces);
 std::string credential_line(const CredentialResponse& response);
 
 // The detect-credentials answer when no credential was found.

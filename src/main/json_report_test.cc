@@ -1,5 +1,6 @@
 #include "main/json_report.h"
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,29 @@ TEST(CredentialLine, EmptyListsStayBrackets) {
   EXPECT_EQ(credential_line(response),
             "{\"captured_value\":\"\",\"sanitized_text\":\"\",\"confidence\":0.99,\"reasons\":[],"
             "\"credential_type\":\"\",\"suggested_key_name\":\"\",\"flags\":[],\"matches\":[]}\n");
+}
+
+TEST(SanitizeLine, FromPiecesEqualsTheLineOfTheJoinedText) {
+  // Characters that escape, C1 controls and their neighbours among them.
+  const std::vector<std::string> characters = {"a", "\"", "\\", "\n", "\t", "\r", "\x01", "\x7f",
+                                               "\xc2\x80", "\xc2\x9f", "\xc2\xa0", "\xc3\xa9",
+                                               "\xe2\x80\x8b", "[REDACTED_JWT]", " "};
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+  std::uniform_int_distribution<int> count(0, 30);
+  std::bernoulli_distribution cut(0.3);
+  for (int round = 0; round < 5000; ++round) {
+    std::string joined;
+    std::vector<std::string> owned(1);
+    for (int i = count(rng); i > 0; --i) {
+      const std::string& c = characters[pick(rng)];
+      joined += c;
+      owned.back() += c;
+      if (cut(rng)) owned.emplace_back();
+    }
+    const std::vector<std::string_view> pieces(owned.begin(), owned.end());
+    ASSERT_EQ(sanitize_line_from_pieces(pieces), sanitize_line(joined)) << joined;
+  }
 }
 
 }  // namespace

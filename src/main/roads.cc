@@ -24,7 +24,12 @@ std::string inspect_road(std::string_view text) {
   return inspect_line(response);
 }
 
-std::string sanitize_road(std::string_view text) { return sanitize_line(regex_redact(text)); }
+std::string sanitize_road(std::string_view text) {
+  // The redacted text is written straight from its pieces: a huge text is
+  // then held twice (input and line), not three times. Pieces end and begin
+  // on whole characters, since every credential does.
+  return sanitize_line_from_pieces(redacted_pieces(text));
+}
 
 std::string detect_credentials_road(std::string_view text) {
   std::optional<CredentialHit> hit = probe_credentials(text);
