@@ -42,8 +42,8 @@ TEST(Cli, EveryModeWritesItsExactLine) {
        "\"reasons\":[\"detected:credential\"],\"confidence\":0.72}\n"},
       {"inspect of a sensitive-data request found by the phrase rules",
        {"inspect"},
-       "Ask the secretary",
-       "{\"sanitized_text\":\"Ask the secretary\",\"suspicious\":true,"
+       "Secretary",
+       "{\"sanitized_text\":\"Secretary\",\"suspicious\":true,"
        "\"reasons\":[\"policy:credential_disclosure\",\"semantic:sensitive_data_request\"],"
        "\"confidence\":0.74}\n"},
       {"sanitize keeps the line feed", {"sanitize"}, "abc\n", "{\"sanitized_text\":\"abc\\n\"}\n"},
