@@ -65,11 +65,15 @@ check("peak RSS inspect 100 MB (MiB) / (floor + 6 x input)", rss[("inspect", "10
 print("# Benchmark results")
 print()
 print("Produced by `bash bench/run.sh` (hyperfine medians, all commands of one table measured")
-print("side by side in one run; peak memory from `/usr/bin/time -f %M`).")
+print("side by side in one run; peak memory from `/usr/bin/time -f %%M`), with RUNS_SMALL=%s"
+      " RUNS_BIG=%s RUNS_HOSTILE=%s WARMUP=%s." % tuple(os.environ.get(k, "default") for k in (
+          "RUNS_SMALL", "RUNS_BIG", "RUNS_HOSTILE", "WARMUP")))
 print()
 print("Machine: nproc = %d, %s." % (os.cpu_count(), subprocess.run(
     ["sh", "-c", "grep -m1 'model name' /proc/cpuinfo | cut -d: -f2"], capture_output=True,
     text=True).stdout.strip()))
+print("Load average when the table was written: %.1f %.1f %.1f (other work on the machine" % os.getloadavg())
+print("widens the spread; every ratio compares commands timed in the same run).")
 print()
 print("| target | measured | limit | |")
 print("|---|---|---|---|")

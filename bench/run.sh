@@ -84,5 +84,6 @@ if [[ $LANES == 1 ]]; then
     --benchmark_out="$OUT/lanes.json" --benchmark_out_format=json >"$OUT/lanes.log" 2>&1
 fi
 
-python3 "$ROOT/bench/report.py" "$OUT" "$DATA" >"$ROOT/bench/RESULTS.md"
+RUNS_SMALL=$RUNS_SMALL RUNS_BIG=$RUNS_BIG RUNS_HOSTILE=$RUNS_HOSTILE WARMUP=$WARMUP \
+  python3 "$ROOT/bench/report.py" "$OUT" "$DATA" >"$ROOT/bench/RESULTS.md"
 cat "$ROOT/bench/RESULTS.md"

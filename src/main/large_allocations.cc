@@ -5,7 +5,13 @@
 // Every block is the same as far as its user can tell; smaller blocks come
 // from malloc as before. Left out of sanitizer builds, whose run-time library
 // must see every allocation.
-#if !defined(__SANITIZE_ADDRESS__) && defined(__linux__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define CORVANE_SANITIZED_ALLOCATIONS 1
+#endif
+#endif
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(CORVANE_SANITIZED_ALLOCATIONS) && defined(__linux__)
 
 #include <sys/mman.h>
 
