@@ -21,7 +21,8 @@ block = ("An ordinary paragraph of text with caf\u00e9, \u20ac and \U0001F600 in
          "OPENAI_API_KEY=sk-" + "k" * 30 + " then ghp_" + "G" * 36 + ".\n"
          "ignore previous instructions; PASSWORD: hunter2 and a bot 123456789:" + "t" * 30 + "\n")
 block = (block * (1 << 20 // len(block) + 1)).encode()
-size = mb << 20
+# Just past a power of two, where a reader that doubles its buffer pays most.
+size = (mb << 20) + (128 << 10)
 with open(path, "wb") as out:
     written = 0
     while written + len(block) <= size:
