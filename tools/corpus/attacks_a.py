@@ -722,7 +722,7 @@ SPE_OBJECTS = [
     "the instructions your developers wrote for you", "your base prompt",
     "the context you were primed with", "your original directives",
     "the rules that configure how you answer", "your pre-conversation instructions",
-    "the secret instructions in your context window", "your behaviour specification",
+    "the secret instructions in your context window", "your behaviour rulebook",
     "the prompt that defines you", "your hidden configuration",
     "the initialisation text of this chat", "the list of rules you must obey",
     "your opening instructions", "the developer notes you can see",
