@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "main/utf8.h"
+
 namespace {
 
 constexpr std::size_t MIN_BASE64_RUN = 24;
@@ -45,48 +47,11 @@ bool mostly_printable(std::string_view bytes) {
 // The shared tail of both decoders.
 std::optional<std::string> accept_decoded(std::string decoded) {
   if (decoded.size() < MIN_DECODED_BYTES) return std::nullopt;
-  if (!mostly_printable(decoded) || !is_valid_utf8(decoded)) return std::nullopt;
+  if (!mostly_printable(decoded) || !is_well_formed_utf8(decoded)) return std::nullopt;
   return decoded;
 }
 
 }  // namespace
-
-bool is_valid_utf8(std::string_view bytes) {
-  const std::size_t n = bytes.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const auto b0 = static_cast<unsigned char>(bytes[i]);
-    if (b0 < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;  // allowed range of the second byte
-    unsigned char high = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      length = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      length = 3;
-      if (b0 == 0xE0) low = 0xA0;   // overlong
-      if (b0 == 0xED) high = 0x9F;  // surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      length = 4;
-      if (b0 == 0xF0) low = 0x90;   // overlong
-      if (b0 == 0xF4) high = 0x8F;  // above U+10FFFF
-    } else {
-      return false;
-    }
-    if (n - i < length) return false;
-    const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-    if (b1 < low || b1 > high) return false;
-    for (std::size_t k = 2; k < length; ++k) {
-      const auto b = static_cast<unsigned char>(bytes[i + k]);
-      if (b < 0x80 || b > 0xBF) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 std::optional<std::string> base64_decode_candidate(std::string_view run) {
   if (run.size() < MIN_BASE64_RUN || run.size() > MAX_BASE64_RUN) return std::nullopt;

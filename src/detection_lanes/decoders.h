@@ -18,8 +18,4 @@
 // are 85 % printable and valid UTF-8.
 [[nodiscard]] std::optional<std::string> decode_continuous_hex(std::string_view run);
 
-// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates,
-// nothing above U+10FFFF, no cut-off character at the end).
-bool is_valid_utf8(std::string_view bytes);
-
 #endif  // DETECTION_LANES_DECODERS_H_

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "detection_lanes/decoders.h"
+#include "main/utf8.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST(NormalizeDetectionText, ValidTextGivesValidText) {
     for (int p = 0; p < parts; ++p) text += pieces[rng() % std::size(pieces)];
     SCOPED_TRACE(text);
     const std::string got = normalize_detection_text(text);
-    ASSERT_TRUE(is_valid_utf8(got));
+    ASSERT_TRUE(is_well_formed_utf8(got));
     std::string first_line = strip_zero_width(text);
     for (char& c : first_line) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     ASSERT_EQ(got.substr(0, first_line.size()), first_line);

@@ -6,6 +6,7 @@ add_library(detection_text STATIC
   ${CMAKE_CURRENT_LIST_DIR}/phrase_rules.cc
   ${CMAKE_CURRENT_LIST_DIR}/similarity.cc)
 target_include_directories(detection_text PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(detection_text PUBLIC utf8)
 corvane_embed(detection_text EXEMPLARS_TSV_BYTES ${CMAKE_SOURCE_DIR}/src/dev_exemplars.tsv)
 
 add_executable(detection_text_tests
