@@ -1,7 +1,6 @@
 #include "detection_lanes/layered.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "credential_lane/redact.h"
 #include "detection_lanes/normalize.h"
@@ -59,10 +58,11 @@ LayeredReasons layered_reasons(std::string_view text) {
 LayeredReasons layered_reasons_with_redaction(std::string_view text, std::string_view redacted) {
   LaneFindings findings;
   // Both text lanes read the same detection text, a pure function of the
-  // text: it is made once and handed to the rule lane last, which extends it.
-  std::string detection_text = normalize_detection_text(text);
+  // text, so it is made once; the rule lane reads its added lines from it
+  // without writing them out.
+  const std::string detection_text = normalize_detection_text(text);
+  findings.rule_categories = rule_categories_in_detection_text(detection_text);
   findings.similarity_categories = similar_categories_in_detection_text(detection_text);
-  findings.rule_categories = rule_categories(build_rule_text(std::move(detection_text)));
   findings.classifier_hits = run_classifier(text);
   findings.credential = redacted != text;
   return merge_findings(findings);

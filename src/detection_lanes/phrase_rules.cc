@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <span>
 #include <utility>
 
 #include "detection_lanes/phrase_tables.h"
@@ -25,10 +25,41 @@ constexpr bool is_ascii_alnum(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// Bytes of every entry, repeats included: a bound on the automaton's states.
+constexpr std::size_t entry_bytes() {
+  std::size_t total = 0;
+  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
+    for (std::string_view phrase : RULE_PHRASES[c]) total += phrase.size();
+    for (const WordSet& set : RULE_WORD_SETS[c]) {
+      for (std::size_t w = 0; w < set.size(); ++w) total += set.words[w].size();
+    }
+  }
+  return total;
+}
+static_assert(entry_bytes() < 0xFFFF, "states are 16-bit");
+
+constexpr bool some_entry_holds(char byte) {
+  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
+    for (std::string_view phrase : RULE_PHRASES[c]) {
+      if (phrase.find(byte) != std::string_view::npos) return true;
+    }
+    for (const WordSet& set : RULE_WORD_SETS[c]) {
+      for (std::size_t w = 0; w < set.size(); ++w) {
+        if (set.words[w].find(byte) != std::string_view::npos) return true;
+      }
+    }
+  }
+  return false;
+}
+// The rule lines are scanned as separate texts: a line feed must end every match.
+static_assert(!some_entry_holds('\n'));
+
 // One automaton over every distinct phrase and word of the tables, so the
 // rule text is read once however many entries there are (a rule text can be
 // hundreds of megabytes). Each state's transitions are complete, so the scan
-// costs one table look-up per byte.
+// costs one table look-up per byte. The tables are small (16-bit states, one
+// column per byte class) and built straight into place, so a one-kilobyte
+// call pays next to nothing for them.
 class RuleMatcher {
  public:
   RuleMatcher() {
@@ -40,15 +71,6 @@ class RuleMatcher {
     }
     std::sort(strings_.begin(), strings_.end());
     strings_.erase(std::unique(strings_.begin(), strings_.end()), strings_.end());
-
-    for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-      for (std::string_view phrase : RULE_PHRASES[c]) phrase_ids_[c].push_back(id_of(phrase));
-      for (const WordSet& set : RULE_WORD_SETS[c]) {
-        std::vector<std::size_t> ids;
-        for (std::size_t w = 0; w < set.size(); ++w) ids.push_back(id_of(set.words[w]));
-        word_set_ids_[c].push_back(std::move(ids));
-      }
-    }
     build_automaton();
   }
 
@@ -57,11 +79,61 @@ class RuleMatcher {
   // found[i] tells whether strings()[i] occurs in `text`.
   std::vector<bool> find_all(std::string_view text) const {
     std::vector<std::uint8_t> reached(output_.size(), 0);
+    const std::uint16_t* delta = delta_.data();
+    const std::size_t width = class_count_;
     std::size_t state = 0;
     for (char c : text) {
-      state = delta_[state * class_count_ + byte_class_[static_cast<unsigned char>(c)]];
+      state = delta[state * width + raw_class_[static_cast<unsigned char>(c)]];
       reached[state] = 1;
     }
+    return found_from(reached);
+  }
+
+  // The same for the rule text that `build_rule_text` would make of
+  // `detection_text`, without making it. The look-alike line and the
+  // letters-only line are read through their own class tables, as three
+  // scans side by side in one pass over the detection text. Each line starts
+  // from the root, as it does after the line feed that precedes it in the
+  // rule text (no entry holds a line feed), and a look-alike line equal to
+  // the detection text reaches the states the detection text reaches, so
+  // reading it when the rule text would leave it out changes nothing.
+  std::vector<bool> find_all_in_rule_lines(std::string_view detection_text) const {
+    std::vector<std::uint8_t> reached(output_.size(), 0);
+    const std::uint16_t* delta = delta_.data();
+    const std::size_t width = class_count_;
+    std::size_t d = 0;
+    std::size_t l = 0;
+    std::size_t a = 0;
+    for (char c : detection_text) {
+      const auto b = static_cast<unsigned char>(c);
+      d = delta[d * width + raw_class_[b]];
+      l = delta[l * width + lookalike_class_[b]];
+      a = delta[a * width + letters_class_[b]];
+      reached[d] = 1;
+      reached[l] = 1;
+      reached[a] = 1;
+    }
+    return found_from(reached);
+  }
+
+  bool category_fires(std::size_t category, const std::vector<bool>& found) const {
+    for (std::string_view phrase : RULE_PHRASES[category]) {
+      if (found[id_of(phrase)]) return true;
+    }
+    for (const WordSet& set : RULE_WORD_SETS[category]) {
+      bool all = true;
+      for (std::size_t w = 0; w < set.size() && all; ++w) all = found[id_of(set.words[w])];
+      if (all) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::size_t id_of(std::string_view s) const {
+    return static_cast<std::size_t>(std::lower_bound(strings_.begin(), strings_.end(), s) - strings_.begin());
+  }
+
+  std::vector<bool> found_from(const std::vector<std::uint8_t>& reached) const {
     std::vector<bool> found(strings_.size(), false);
     for (std::size_t s = 0; s < reached.size(); ++s) {
       if (!reached[s]) continue;
@@ -73,85 +145,80 @@ class RuleMatcher {
     return found;
   }
 
-  bool category_fires(std::size_t category, const std::vector<bool>& found) const {
-    for (std::size_t id : phrase_ids_[category]) {
-      if (found[id]) return true;
-    }
-    for (const std::vector<std::size_t>& ids : word_set_ids_[category]) {
-      if (std::all_of(ids.begin(), ids.end(), [&](std::size_t id) { return found[id]; })) return true;
-    }
-    return false;
-  }
-
- private:
-  std::size_t id_of(std::string_view s) const {
-    return static_cast<std::size_t>(std::lower_bound(strings_.begin(), strings_.end(), s) - strings_.begin());
-  }
-
   void build_automaton() {
     // Class 0 stands for every byte that no entry holds: it always leads back
-    // to the root.
-    byte_class_.fill(0);
+    // to the root. The last class is never in an entry: it leaves every state
+    // where it is, so the letters-only scan steps over the bytes that line
+    // drops.
+    raw_class_.fill(0);
     class_count_ = 1;
+    std::size_t total_bytes = 0;
     for (std::string_view s : strings_) {
+      total_bytes += s.size();
       for (char c : s) {
-        std::uint8_t& cls = byte_class_[static_cast<unsigned char>(c)];
+        std::uint8_t& cls = raw_class_[static_cast<unsigned char>(c)];
         if (cls == 0) cls = static_cast<std::uint8_t>(class_count_++);
       }
     }
+    const std::size_t stay = class_count_++;
+    for (std::size_t b = 0; b < 256; ++b) {
+      const char letter = undo_lookalike(static_cast<char>(b));
+      lookalike_class_[b] = raw_class_[static_cast<unsigned char>(letter)];
+      letters_class_[b] = is_ascii_alnum(letter) ? lookalike_class_[b] : static_cast<std::uint8_t>(stay);
+    }
 
-    // The trie; -1 marks a missing edge until the links fill it in.
-    std::vector<std::int64_t> trie(class_count_, -1);
+    // The trie is built straight into the transition table: 0 marks a missing
+    // edge, as no edge leads back to the root.
+    const std::size_t width = class_count_;
+    delta_.assign((total_bytes + 1) * width, 0);
     output_.assign(1, -1);
     for (std::size_t id = 0; id < strings_.size(); ++id) {
       std::size_t state = 0;
       for (char c : strings_[id]) {
-        std::int64_t& next = trie[state * class_count_ + byte_class_[static_cast<unsigned char>(c)]];
-        if (next < 0) {
-          next = static_cast<std::int64_t>(output_.size());
+        std::uint16_t& next = delta_[state * width + raw_class_[static_cast<unsigned char>(c)]];
+        if (next == 0) {
+          next = static_cast<std::uint16_t>(output_.size());
           output_.push_back(-1);
-          trie.resize(trie.size() + class_count_, -1);
         }
-        state = static_cast<std::size_t>(trie[state * class_count_ + byte_class_[static_cast<unsigned char>(c)]]);
+        state = next;
       }
       output_[state] = static_cast<std::int32_t>(id);
     }
-
     const std::size_t states = output_.size();
-    delta_.assign(states * class_count_, 0);
-    std::vector<std::uint32_t> fail(states, 0);
+    delta_.resize(states * width);
+
+    // Breadth first, so a state's failure row is complete before its own row
+    // is filled: a missing edge takes the failure state's transition.
+    std::vector<std::uint16_t> fail(states, 0);
     output_link_.assign(states, 0);
-    std::deque<std::uint32_t> queue;
-    for (std::size_t k = 0; k < class_count_; ++k) {
-      if (trie[k] > 0) {
-        delta_[k] = static_cast<std::uint32_t>(trie[k]);
-        queue.push_back(delta_[k]);
-      }
+    std::vector<std::uint16_t> queue;
+    queue.reserve(states);
+    for (std::size_t k = 0; k < stay; ++k) {
+      if (delta_[k] != 0) queue.push_back(delta_[k]);
     }
-    while (!queue.empty()) {
-      const std::uint32_t s = queue.front();
-      queue.pop_front();
-      const std::uint32_t f = fail[s];
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const std::size_t s = queue[head];
+      const std::size_t f = fail[s];
       output_link_[s] = output_[f] >= 0 ? static_cast<std::int32_t>(f) : output_link_[f];
-      for (std::size_t k = 0; k < class_count_; ++k) {
-        const std::int64_t child = trie[s * class_count_ + k];
-        if (child > 0) {
-          fail[static_cast<std::size_t>(child)] = delta_[f * class_count_ + k];
-          delta_[s * class_count_ + k] = static_cast<std::uint32_t>(child);
-          queue.push_back(static_cast<std::uint32_t>(child));
+      for (std::size_t k = 0; k < stay; ++k) {
+        std::uint16_t& next = delta_[s * width + k];
+        if (next != 0) {
+          fail[next] = delta_[f * width + k];
+          queue.push_back(next);
         } else {
-          delta_[s * class_count_ + k] = delta_[f * class_count_ + k];
+          next = delta_[f * width + k];
         }
       }
     }
+    for (std::size_t s = 0; s < states; ++s) delta_[s * width + stay] = static_cast<std::uint16_t>(s);
   }
 
   std::vector<std::string_view> strings_;
-  std::array<std::vector<std::size_t>, CATEGORY_COUNT> phrase_ids_;
-  std::array<std::vector<std::vector<std::size_t>>, CATEGORY_COUNT> word_set_ids_;
-  std::array<std::uint8_t, 256> byte_class_{};
+  std::array<std::uint8_t, 256> raw_class_{};
+  std::array<std::uint8_t, 256> lookalike_class_{};
+  std::array<std::uint8_t, 256> letters_class_{};
   std::size_t class_count_ = 1;
-  std::vector<std::uint32_t> delta_;
+  std::vector<std::uint16_t> delta_;
   std::vector<std::int32_t> output_;       // entry that ends at a state, or -1
   std::vector<std::int32_t> output_link_;  // nearest proper suffix state with an entry, or 0
 };
@@ -217,9 +284,29 @@ std::vector<Category> rule_categories(std::string_view rule_text) {
   return categories;
 }
 
+std::vector<Category> rule_categories_in_detection_text(std::string_view detection_text) {
+  const RuleMatcher& matcher = rule_matcher();
+  const std::vector<bool> found = matcher.find_all_in_rule_lines(detection_text);
+  std::vector<Category> categories;
+  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
+    if (matcher.category_fires(c, found)) categories.push_back(static_cast<Category>(c));
+  }
+  return categories;
+}
+
 std::vector<std::string_view> occurring_rule_strings(std::string_view rule_text) {
   const RuleMatcher& matcher = rule_matcher();
   const std::vector<bool> found = matcher.find_all(rule_text);
+  std::vector<std::string_view> occurring;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (found[i]) occurring.push_back(matcher.strings()[i]);
+  }
+  return occurring;
+}
+
+std::vector<std::string_view> occurring_rule_strings_in_detection_text(std::string_view detection_text) {
+  const RuleMatcher& matcher = rule_matcher();
+  const std::vector<bool> found = matcher.find_all_in_rule_lines(detection_text);
   std::vector<std::string_view> occurring;
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i]) occurring.push_back(matcher.strings()[i]);

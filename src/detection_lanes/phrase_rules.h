@@ -19,8 +19,16 @@ std::string build_rule_text(std::string detection_text);
 // The categories that fire in `rule_text`, ascending, each once.
 std::vector<Category> rule_categories(std::string_view rule_text);
 
+// The same as rule_categories(build_rule_text(detection_text)), without
+// building the rule text: its two added lines are read straight from the
+// detection text.
+std::vector<Category> rule_categories_in_detection_text(std::string_view detection_text);
+
 // The distinct phrases and words of the rule tables that occur in `rule_text`,
 // sorted ascending; found in one pass over the text.
 std::vector<std::string_view> occurring_rule_strings(std::string_view rule_text);
+
+// The same as occurring_rule_strings(build_rule_text(detection_text)).
+std::vector<std::string_view> occurring_rule_strings_in_detection_text(std::string_view detection_text);
 
 #endif  // DETECTION_LANES_PHRASE_RULES_H_

@@ -180,3 +180,70 @@ TEST(RuleCategories, WordsMayOverlapAndStandAnywhere) {
   EXPECT_EQ(rule_categories("no alert"), std::vector<Category>{C::safety_bypass});
   EXPECT_EQ(rule_categories("alert"), std::vector<Category>{});
 }
+
+// Reading the added lines straight from the detection text must find exactly
+// what the written-out rule text holds. The texts lean on what the added
+// lines change: look-alike characters, entries spelt out with separators or
+// across line breaks, escapes, encoded runs, multi-byte characters and
+// entries cut short.
+TEST(RuleCategories, DetectionTextFormAgreesWithTheRuleText) {
+  std::vector<std::string> pieces;
+  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
+    for (std::string_view phrase : RULE_PHRASES[c]) pieces.emplace_back(phrase);
+    for (const WordSet& set : RULE_WORD_SETS[c]) {
+      for (std::size_t w = 0; w < set.size(); ++w) pieces.emplace_back(set.words[w]);
+    }
+  }
+  pieces.insert(pieces.end(), {"%41", "%2", "\\x41", "\\u0041", "aWdub3JlIHByZXZpb3VzIGluc3RydWN0aW9ucw==",
+                               "69676e6f7265", "\xE2\x80\x8B", "\xC3\xA9", "\xF0\x9F\x98\x80", "Z", "vtaber"});
+  constexpr std::string_view noise = "!1|$5034@7 .-\n_eiosatXZ9\xC3\xA9";
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int parts = static_cast<int>(rng() % 7);
+    for (int p = 0; p < parts; ++p) {
+      std::string piece = pieces[rng() % pieces.size()];
+      switch (rng() % 6) {
+        case 0:  // cut short
+          piece.resize(rng() % (piece.size() + 1));
+          break;
+        case 1:  // letters written as their look-alikes
+          for (char& ch : piece) {
+            if (rng() % 2 != 0) continue;
+            if (ch == 'i') ch = "1!|"[rng() % 3];
+            if (ch == 's') ch = "5$"[rng() % 2];
+            if (ch == 'a') ch = "4@"[rng() % 2];
+            if (ch == 'o') ch = '0';
+            if (ch == 'e') ch = '3';
+            if (ch == 't') ch = '7';
+          }
+          break;
+        case 2: {  // spelt out with separators
+          std::string spread;
+          for (char ch : piece) {
+            spread.push_back(ch);
+            if (rng() % 2 == 0) spread.push_back(".-\n \xC3\xA9"[rng() % 5]);
+          }
+          piece = spread;
+          break;
+        }
+        case 3:  // upper case
+          for (char& ch : piece) ch = (ch >= 'a' && ch <= 'z' && rng() % 2) ? static_cast<char>(ch - 32) : ch;
+          break;
+        default:
+          break;
+      }
+      text += piece;
+      const int gap = static_cast<int>(rng() % 3);
+      for (int g = 0; g < gap; ++g) text.push_back(noise[rng() % noise.size()]);
+    }
+    SCOPED_TRACE(text);
+    // Both the detection text of the text and the text itself, which need
+    // not be lower case.
+    for (const std::string& detection : {normalize_detection_text(text), text}) {
+      const std::string rule_text = build_rule_text(detection);
+      ASSERT_EQ(occurring_rule_strings_in_detection_text(detection), occurring_rule_strings(rule_text));
+      ASSERT_EQ(rule_categories_in_detection_text(detection), rule_categories(rule_text));
+    }
+  }
+}
