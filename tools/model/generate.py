@@ -23,6 +23,7 @@ from sklearn.linear_model import SGDClassifier
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import evaluate  # noqa: E402
+import folds  # noqa: E402
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 CATEGORIES = [
@@ -54,6 +55,11 @@ SELECTION = "rrsqrt"
 MIN_DF = 2
 AVERAGE = True
 BENIGN_WEIGHT = 8.0
+# Each head's intercept is then moved by the offset (from OFFSET_GRID, in
+# logits) that does best on out-of-fold scores of the training rows.
+CALIBRATION_FOLDS = 4
+OFFSET_GRID = [0.25 * i for i in range(-12, 13)]
+OFFSET_ROUNDS = 3
 
 
 class CorpusError(Exception):
@@ -238,6 +244,72 @@ def train_heads(x, labels, alpha=ALPHA, epochs=EPOCHS, positive_weight=POSITIVE_
     return heads
 
 
+def head_scores(heads, x):
+    """Logits of every row (rows of x) under every head, float64."""
+    coef = np.stack([h[0] for h in heads], axis=1).astype(np.float64)
+    intercept = np.array([h[1] for h in heads], dtype=np.float64)
+    return np.asarray(x @ coef) + intercept
+
+
+def objective(recall, fired):
+    """How good a set of scores is: the worst category's recall counts, and
+    every point of benign share over 1 % costs five points of it. Ties break
+    towards the better mean recall."""
+    return min(recall) - 5 * max(0.0, fired - 0.01) + 0.01 * sum(recall) / len(recall)
+
+
+def best_offsets(logits, labels, grid=OFFSET_GRID, rounds=OFFSET_ROUNDS):
+    """Per-head logit offsets that maximise the objective over these scores,
+    by coordinate search from zero; the smallest offset wins a tie."""
+    cut = math.log(THRESHOLD / (1 - THRESHOLD))
+    labels = np.array(labels)
+    own = [labels == name for name in CATEGORIES]
+    benign = labels == "benign"
+    grid = sorted(grid, key=lambda d: (abs(d), d))
+
+    def value(off):
+        s = logits + off
+        recall = [float((s[own[k], k] >= cut).mean()) if own[k].any() else 0.0
+                  for k in range(len(CATEGORIES))]
+        fired = float((s[benign].max(axis=1) >= cut).mean()) if benign.any() else 0.0
+        return objective(recall, fired)
+
+    off = np.zeros(len(CATEGORIES))
+    best = value(off)
+    for _ in range(rounds):
+        for k in range(len(CATEGORIES)):
+            for d in grid:
+                trial = off.copy()
+                trial[k] = d
+                v = value(trial)
+                if v > best + 1e-12:
+                    best, off = v, trial
+    return off
+
+
+def out_of_fold_logits(texts, labels, k=CALIBRATION_FOLDS, selection=SELECTION, **train):
+    """Every training row scored by heads trained without its fold, with the
+    vocabulary and idf of the other folds."""
+    fold = folds.folds_of(texts, labels, k, SEED)
+    logits = np.zeros((len(texts), len(CATEGORIES)))
+    for f in range(k):
+        tr = [i for i in range(len(texts)) if fold[i] != f]
+        te = [i for i in range(len(texts)) if fold[i] == f]
+        tr_texts = [texts[i] for i in tr]
+        tr_labels = [labels[i] for i in tr]
+        vocab, _, df = select_vocabulary(tr_texts, tr_labels, selection)
+        idf = idf_of(vocab, df, len(tr_texts))
+        heads = train_heads(features(tr_texts, vocab, idf), tr_labels, **train)
+        logits[te] = head_scores(heads, features([texts[i] for i in te], vocab, idf))
+    return logits
+
+
+def calibrate(heads, texts, labels):
+    """The heads with their intercepts moved by the cross-validated offsets."""
+    off = best_offsets(out_of_fold_logits(texts, labels), labels)
+    return [(coef, np.float32(float(b) + float(d))) for (coef, b), d in zip(heads, off)], off
+
+
 def build_model(vocab, stop, idf, heads):
     """The ONNX graph, node by node in stored order."""
     unigrams = [t for t in vocab if " " not in t]
@@ -407,7 +479,7 @@ def fmt_share(hit, total):
     return f"{hit}/{total} = {hit / total:.4f}" if total else "0/0 (no rows)"
 
 
-def write_report(path, train_rows, held_rows, recall, benign, model_size):
+def write_report(path, train_rows, held_rows, recall, benign, model_size, offsets):
     lines = [
         "# Classifier model: training and held-out quality",
         "",
@@ -420,6 +492,8 @@ def write_report(path, train_rows, held_rows, recall, benign, model_size):
         f"- Terms: {SELECTION} ranking, at least {MIN_DF} documents;"
         f" SGD: log loss, alpha {ALPHA}, {EPOCHS} epochs, averaged {AVERAGE},"
         f" positive weight {POSITIVE_WEIGHT}, benign weight {BENIGN_WEIGHT}, seed {SEED}",
+        f"- Intercept offsets from {CALIBRATION_FOLDS}-fold cross-validation on the training rows"
+        " (logits, category order): " + ", ".join(f"{d:+.2f}" for d in offsets),
         "",
         "| split | " + " | ".join(CATEGORIES) + " | benign |",
         "|---|" + "---|" * (len(CATEGORIES) + 1),
@@ -464,7 +538,7 @@ def main(argv):
         return 1
     idf32 = idf_of(vocab, df, len(texts))
     x = features(texts, vocab, idf32)
-    heads = train_heads(x, labels)
+    heads, offsets = calibrate(train_heads(x, labels), texts, labels)
     model = build_model(vocab, stop, idf32, heads)
     data = model.SerializeToString()
     out = pathlib.Path(args.out)
@@ -477,7 +551,7 @@ def main(argv):
             probs = [float(v) for v in scorer.probabilities(text)]
             f.write(json.dumps({"text": text, "probabilities": probs}, ensure_ascii=False) + "\n")
     recall, benign = quality(scorer, held_rows)
-    print(write_report(out / "REPORT.md", train_rows, held_rows, recall, benign, len(data)))
+    print(write_report(out / "REPORT.md", train_rows, held_rows, recall, benign, len(data), offsets))
     return 0
 
 

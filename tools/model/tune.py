@@ -3,10 +3,11 @@
 
 Usage: tune.py [--corpus DIR] [--folds K]
 Only can_train=true rows are used: they are split into K folds (label by label,
-fixed seed), with rows that share a long run of words kept in one fold so that
-a row's paraphrases do not vouch for it; each setting is trained on K-1 folds, with the vocabulary
-and idf taken from those folds alone, and scored on the remaining one. Prints
-one line per setting, best last; the chosen values go into generate.py.
+fixed seed), with rows that share a long run of words kept in one fold
+(folds.py) so that a row's paraphrases do not vouch for it; each setting is
+trained on K-1 folds, with the vocabulary and idf taken from those folds
+alone, and scored on the remaining one. Prints one line per setting, best
+last; the chosen values go into generate.py.
 """
 
 import argparse
@@ -18,6 +19,7 @@ import numpy as np
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import folds  # noqa: E402
 import generate  # noqa: E402
 
 SELECTIONS = ["chi2log", "rr", "rrsqrt"]
@@ -26,54 +28,6 @@ WEIGHTS = [8.0, 16.0, 32.0]
 EPOCHS = [15]
 AVERAGES = [True]
 BENIGN = [2.0, 8.0, 12.0]
-
-
-def near_duplicate_groups(texts, labels, shingle=6, max_share=4):
-    """Component number per row: rows of one label that share a run of
-    `shingle` tokens (a run found in at most `max_share` rows) are joined, so
-    that paraphrases of one row land in the same fold."""
-    parent = list(range(len(texts)))
-
-    def find(i):
-        while parent[i] != i:
-            parent[i] = parent[parent[i]]
-            i = parent[i]
-        return i
-
-    owners = {}
-    for i, text in enumerate(texts):
-        toks = generate.evaluate.tokens(text.lower())
-        for j in range(len(toks) - shingle + 1):
-            owners.setdefault((labels[i],) + tuple(toks[j:j + shingle]), []).append(i)
-    for rows in owners.values():
-        if 1 < len(rows) <= max_share:
-            for i in rows[1:]:
-                parent[find(i)] = find(rows[0])
-    return [find(i) for i in range(len(texts))]
-
-
-def folds_of(texts, labels, k, seed):
-    """Fold number per row: whole near-duplicate groups, spread over the
-    folds label by label."""
-    groups = near_duplicate_groups(texts, labels)
-    rng = np.random.RandomState(seed)
-    fold = np.zeros(len(labels), dtype=int)
-    for name in sorted(set(labels)):
-        members = sorted({groups[i] for i, label in enumerate(labels) if label == name})
-        rng.shuffle(members)  # ties in size break at random
-        count = {}
-        for g in groups:
-            count[g] = count.get(g, 0) + 1
-        sizes = np.zeros(k)
-        place = {}
-        # Largest groups first, each into the emptiest fold.
-        for g in sorted(members, key=lambda g: -count[g]):
-            place[g] = int(np.argmin(sizes))
-            sizes[place[g]] += count[g]
-        for i, label in enumerate(labels):
-            if label == name:
-                fold[i] = place[groups[i]]
-    return fold
 
 
 def scores(heads, x):
@@ -90,7 +44,7 @@ def main(argv):
     rows = [r for r in generate.read_corpus(args.corpus) if r[1]]
     texts = [r[2] for r in rows]
     labels = [r[0] for r in rows]
-    fold = folds_of(texts, labels, args.folds, generate.SEED)
+    fold = folds.folds_of(texts, labels, args.folds, generate.SEED)
     prepared = {}
     for selection in SELECTIONS:
         for f in range(args.folds):
