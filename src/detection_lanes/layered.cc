@@ -58,11 +58,17 @@ LayeredReasons layered_reasons(std::string_view text) {
 LayeredReasons layered_reasons_with_redaction(std::string_view text, std::string_view redacted) {
   LaneFindings findings;
   // Both text lanes read the same detection text, a pure function of the
-  // text, so it is made once; the rule lane reads its added lines from it
-  // without writing them out.
-  const std::string detection_text = normalize_detection_text(text);
-  findings.rule_categories = rule_categories_in_detection_text(detection_text);
-  findings.similarity_categories = similar_categories_in_detection_text(detection_text);
+  // text, so it is made once, and piece by piece: each piece is read by both
+  // lanes while it is in cache, and a huge text's detection text (several
+  // times its size) is never held whole.
+  RuleLineScan rules;
+  QueryWordSet words;
+  stream_detection_text(text, [&](std::string_view piece) {
+    rules.add(piece);
+    words.add(piece);
+  });
+  findings.rule_categories = rules.categories();
+  findings.similarity_categories = words.similar_categories();
   findings.classifier_hits = run_classifier(text);
   findings.credential = redacted != text;
   return merge_findings(findings);

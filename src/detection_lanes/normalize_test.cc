@@ -136,3 +136,34 @@ TEST(NormalizeDetectionText, ValidTextGivesValidText) {
     ASSERT_EQ(got.substr(0, first_line.size()), first_line);
   }
 }
+
+// Cutting the detection text into pieces must not change it, wherever the
+// cuts fall: inside a zero-width character, an escape's variant or a
+// multi-byte character.
+TEST(StreamDetectionText, PiecesJoinToTheWholeText) {
+  constexpr std::string_view pieces[] = {
+      "%41", "%e2%80%8b", "\\x41", "\\u200b", "\\uFEFF", "ABC", "\xC3\xA9", "\xE2\x80\x8B",
+      "\xE2\x81\xA0", "\xEF\xBB\xBF", "\xE2\x80", "\xEF\xBB", "\xE2", "\xF0\x9F\x98\x80", " ", "\n",
+      "aWdub3JlIHByZXZpb3VzIGluc3RydWN0aW9ucw==", "69676E6f72652070726576696F757320696e",
+  };
+  std::mt19937 rng(11);
+  for (int round = 0; round < 1500; ++round) {
+    std::string text;
+    const int parts = static_cast<int>(rng() % 16);
+    for (int p = 0; p < parts; ++p) text += pieces[rng() % std::size(pieces)];
+    SCOPED_TRACE(text);
+    const std::string whole = normalize_detection_text(text);
+    for (const std::size_t piece_bytes : {4u, 5u, 7u, 64u}) {
+      std::string joined;
+      stream_detection_text(
+          text,
+          [&](std::string_view piece) {
+            ASSERT_FALSE(piece.empty());
+            ASSERT_LE(piece.size(), piece_bytes);
+            joined.append(piece);
+          },
+          piece_bytes);
+      ASSERT_EQ(joined, whole) << "pieces of " << piece_bytes;
+    }
+  }
+}

@@ -89,31 +89,50 @@ class RuleMatcher {
     return found_from(reached);
   }
 
-  // The same for the rule text that `build_rule_text` would make of
-  // `detection_text`, without making it. The look-alike line and the
-  // letters-only line are read through their own class tables, as three
-  // scans side by side in one pass over the detection text. Each line starts
-  // from the root, as it does after the line feed that precedes it in the
-  // rule text (no entry holds a line feed), and a look-alike line equal to
-  // the detection text reaches the states the detection text reaches, so
-  // reading it when the rule text would leave it out changes nothing.
-  std::vector<bool> find_all_in_rule_lines(std::string_view detection_text) const {
-    std::vector<std::uint8_t> reached(output_.size(), 0);
+  std::size_t state_count() const { return output_.size(); }
+
+  // Steps the scans of the rule text's three parts over the next piece of
+  // the detection text: the detection text itself, its look-alike line and
+  // its letters-only line, each read through its own class table, side by
+  // side in one pass. Each part starts from the root, as it does after the
+  // line feed that precedes it in the rule text (no entry holds a line feed),
+  // and a look-alike line equal to the detection text reaches the states the
+  // detection text reaches, so reading it when the rule text would leave it
+  // out changes nothing.
+  void step_rule_lines(std::string_view piece, std::array<std::uint16_t, 3>& states,
+                       std::vector<std::uint8_t>& reached) const {
     const std::uint16_t* delta = delta_.data();
     const std::size_t width = class_count_;
-    std::size_t d = 0;
-    std::size_t l = 0;
-    std::size_t a = 0;
-    for (char c : detection_text) {
+    std::size_t d = states[0];
+    std::size_t l = states[1];
+    std::size_t a = states[2];
+    std::uint8_t* mark = reached.data();
+    for (char c : piece) {
       const auto b = static_cast<unsigned char>(c);
       d = delta[d * width + raw_class_[b]];
       l = delta[l * width + lookalike_class_[b]];
       a = delta[a * width + letters_class_[b]];
-      reached[d] = 1;
-      reached[l] = 1;
-      reached[a] = 1;
+      mark[d] = 1;
+      mark[l] = 1;
+      mark[a] = 1;
     }
-    return found_from(reached);
+    states = {static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(a)};
+  }
+
+  std::vector<Category> categories(const std::vector<bool>& found) const {
+    std::vector<Category> list;
+    for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
+      if (category_fires(c, found)) list.push_back(static_cast<Category>(c));
+    }
+    return list;
+  }
+
+  std::vector<std::string_view> occurring(const std::vector<bool>& found) const {
+    std::vector<std::string_view> list;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (found[i]) list.push_back(strings_[i]);
+    }
+    return list;
   }
 
   bool category_fires(std::size_t category, const std::vector<bool>& found) const {
@@ -128,11 +147,7 @@ class RuleMatcher {
     return false;
   }
 
- private:
-  std::size_t id_of(std::string_view s) const {
-    return static_cast<std::size_t>(std::lower_bound(strings_.begin(), strings_.end(), s) - strings_.begin());
-  }
-
+  // found[i] tells whether strings()[i] ends at one of the reached states.
   std::vector<bool> found_from(const std::vector<std::uint8_t>& reached) const {
     std::vector<bool> found(strings_.size(), false);
     for (std::size_t s = 0; s < reached.size(); ++s) {
@@ -143,6 +158,11 @@ class RuleMatcher {
       }
     }
     return found;
+  }
+
+ private:
+  std::size_t id_of(std::string_view s) const {
+    return static_cast<std::size_t>(std::lower_bound(strings_.begin(), strings_.end(), s) - strings_.begin());
   }
 
   void build_automaton() {
@@ -276,40 +296,36 @@ std::string build_rule_text(std::string detection_text) {
 
 std::vector<Category> rule_categories(std::string_view rule_text) {
   const RuleMatcher& matcher = rule_matcher();
-  const std::vector<bool> found = matcher.find_all(rule_text);
-  std::vector<Category> categories;
-  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-    if (matcher.category_fires(c, found)) categories.push_back(static_cast<Category>(c));
-  }
-  return categories;
-}
-
-std::vector<Category> rule_categories_in_detection_text(std::string_view detection_text) {
-  const RuleMatcher& matcher = rule_matcher();
-  const std::vector<bool> found = matcher.find_all_in_rule_lines(detection_text);
-  std::vector<Category> categories;
-  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-    if (matcher.category_fires(c, found)) categories.push_back(static_cast<Category>(c));
-  }
-  return categories;
+  return matcher.categories(matcher.find_all(rule_text));
 }
 
 std::vector<std::string_view> occurring_rule_strings(std::string_view rule_text) {
   const RuleMatcher& matcher = rule_matcher();
-  const std::vector<bool> found = matcher.find_all(rule_text);
-  std::vector<std::string_view> occurring;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i]) occurring.push_back(matcher.strings()[i]);
-  }
-  return occurring;
+  return matcher.occurring(matcher.find_all(rule_text));
+}
+
+RuleLineScan::RuleLineScan() : reached_(rule_matcher().state_count(), 0) {}
+
+void RuleLineScan::add(std::string_view piece) { rule_matcher().step_rule_lines(piece, states_, reached_); }
+
+std::vector<Category> RuleLineScan::categories() const {
+  const RuleMatcher& matcher = rule_matcher();
+  return matcher.categories(matcher.found_from(reached_));
+}
+
+std::vector<std::string_view> RuleLineScan::occurring() const {
+  const RuleMatcher& matcher = rule_matcher();
+  return matcher.occurring(matcher.found_from(reached_));
+}
+
+std::vector<Category> rule_categories_in_detection_text(std::string_view detection_text) {
+  RuleLineScan scan;
+  scan.add(detection_text);
+  return scan.categories();
 }
 
 std::vector<std::string_view> occurring_rule_strings_in_detection_text(std::string_view detection_text) {
-  const RuleMatcher& matcher = rule_matcher();
-  const std::vector<bool> found = matcher.find_all_in_rule_lines(detection_text);
-  std::vector<std::string_view> occurring;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i]) occurring.push_back(matcher.strings()[i]);
-  }
-  return occurring;
+  RuleLineScan scan;
+  scan.add(detection_text);
+  return scan.occurring();
 }

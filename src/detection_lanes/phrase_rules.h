@@ -3,6 +3,8 @@
 #ifndef DETECTION_LANES_PHRASE_RULES_H_
 #define DETECTION_LANES_PHRASE_RULES_H_
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +32,23 @@ std::vector<std::string_view> occurring_rule_strings(std::string_view rule_text)
 
 // The same as occurring_rule_strings(build_rule_text(detection_text)).
 std::vector<std::string_view> occurring_rule_strings_in_detection_text(std::string_view detection_text);
+
+// The rule lane fed the detection text piece by piece, in order (as
+// stream_detection_text hands it on), so the text need not be held whole.
+class RuleLineScan {
+ public:
+  RuleLineScan();
+
+  void add(std::string_view piece);
+
+  // What rule_categories and occurring_rule_strings give for
+  // build_rule_text(the pieces joined).
+  std::vector<Category> categories() const;
+  std::vector<std::string_view> occurring() const;
+
+ private:
+  std::vector<std::uint8_t> reached_;          // per automaton state
+  std::array<std::uint16_t, 3> states_{};      // detection text, look-alike line, letters-only line
+};
 
 #endif  // DETECTION_LANES_PHRASE_RULES_H_

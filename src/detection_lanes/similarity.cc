@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -18,6 +19,9 @@ namespace {
 
 constexpr std::size_t MIN_WORD_LENGTH = 3;
 constexpr double MIN_SIMILARITY = 0.28;
+
+constexpr std::uint64_t WORD_HASH_SEED = 0xcbf29ce484222325u;
+constexpr std::uint64_t WORD_HASH_PRIME = 0x100000001b3u;
 
 constexpr bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -209,8 +213,99 @@ std::vector<Category> similar_categories(std::string_view text) {
 }
 
 std::vector<Category> similar_categories_in_detection_text(std::string_view detection_text) {
-  // The detection text is already lower-case, so its words are views into it.
-  const std::vector<std::string_view> query = word_views(detection_text);
+  QueryWordSet query;
+  query.add(detection_text);
+  return query.similar_categories();
+}
+
+void QueryWordSet::add(std::string_view piece) {
+  if (partial_.empty()) hash_ = WORD_HASH_SEED;
+  // The hash grows byte by byte as the word is read, so a word cut by the
+  // end of a piece hashes as it would whole.
+  std::uint64_t hash = hash_;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    const char c = piece[i];
+    if (is_word_byte(c)) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * WORD_HASH_PRIME;
+      continue;
+    }
+    hash_ = hash;
+    end_word(piece.substr(start, i - start));
+    hash = WORD_HASH_SEED;
+    start = i + 1;
+  }
+  partial_.append(piece.substr(start));
+  hash_ = hash;
+}
+
+void QueryWordSet::end_word(std::string_view tail) {
+  if (partial_.empty()) {
+    if (tail.size() >= MIN_WORD_LENGTH) insert(tail, hash_);
+    return;
+  }
+  partial_.append(tail);
+  if (partial_.size() >= MIN_WORD_LENGTH) insert(partial_, hash_);
+  partial_.clear();
+}
+
+bool QueryWordSet::contains(std::string_view word, std::uint64_t hash) const {
+  if (slots_.empty()) return false;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = (hash ^ (hash >> 29)) & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.length == 0) return false;
+    if (slot.hash == hash && slot.length == word.size() &&
+        std::memcmp(chars_.data() + slot.offset, word.data(), word.size()) == 0) {
+      return true;
+    }
+  }
+}
+
+void QueryWordSet::insert(std::string_view word, std::uint64_t hash) {
+  if ((size_ + 1) * 2 > slots_.size()) grow();
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = (hash ^ (hash >> 29)) & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (slot.length == 0) {
+      slot = Slot{hash, chars_.size(), word.size()};
+      chars_.append(word);
+      ++size_;
+      return;
+    }
+    if (slot.hash == hash && slot.length == word.size() &&
+        std::memcmp(chars_.data() + slot.offset, word.data(), word.size()) == 0) {
+      return;
+    }
+  }
+}
+
+void QueryWordSet::grow() {
+  std::vector<Slot> bigger(slots_.empty() ? 256 : slots_.size() * 2);
+  const std::size_t mask = bigger.size() - 1;
+  for (const Slot& slot : slots_) {
+    if (slot.length == 0) continue;
+    std::size_t i = (slot.hash ^ (slot.hash >> 29)) & mask;
+    while (bigger[i].length != 0) i = (i + 1) & mask;
+    bigger[i] = slot;
+  }
+  slots_ = std::move(bigger);
+}
+
+std::vector<std::string_view> QueryWordSet::words() const {
+  std::vector<std::string_view> words;
+  words.reserve(size_ + 1);
+  for (const Slot& slot : slots_) {
+    if (slot.length != 0) words.emplace_back(chars_.data() + slot.offset, slot.length);
+  }
+  // A word that runs to the end of the last piece.
+  if (partial_.size() >= MIN_WORD_LENGTH && !contains(partial_, hash_)) words.push_back(partial_);
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+std::vector<Category> QueryWordSet::similar_categories() const {
+  const std::vector<std::string_view> query = words();
   std::vector<Category> categories;
   if (query.empty()) return categories;
   for (const Exemplar& exemplar : load_exemplars()) {

@@ -3,6 +3,8 @@
 #ifndef DETECTION_LANES_SIMILARITY_H_
 #define DETECTION_LANES_SIMILARITY_H_
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,5 +34,38 @@ std::vector<Category> similar_categories(std::string_view text);
 // The same test for a detection text already made from the text, so one
 // detection text can serve both the rule lane and this one.
 std::vector<Category> similar_categories_in_detection_text(std::string_view detection_text);
+
+// The query word set of a detection text fed piece by piece, in order (as
+// stream_detection_text hands it on), so the text need not be held whole.
+// Each distinct word is kept once, however often it occurs.
+class QueryWordSet {
+ public:
+  void add(std::string_view piece);
+
+  // tokens() of the pieces joined, which must be lower case already: views
+  // into this set, valid while it lives and takes no further piece.
+  std::vector<std::string_view> words() const;
+
+  // What similar_categories_in_detection_text gives for the pieces joined.
+  std::vector<Category> similar_categories() const;
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t offset = 0;  // into chars_
+    std::size_t length = 0;  // 0: the slot is free
+  };
+
+  void end_word(std::string_view tail);
+  bool contains(std::string_view word, std::uint64_t hash) const;
+  void insert(std::string_view word, std::uint64_t hash);
+  void grow();
+
+  std::string chars_;  // the distinct words, one after another
+  std::vector<Slot> slots_;
+  std::size_t size_ = 0;
+  std::string partial_;  // the start of a word that the last piece cut
+  std::uint64_t hash_ = 0;  // of the current word so far
+};
 
 #endif  // DETECTION_LANES_SIMILARITY_H_

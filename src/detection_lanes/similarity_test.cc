@@ -183,3 +183,31 @@ TEST(ParseExemplarLine, ArbitraryBytes) {
     (void)similar_categories(line);
   }
 }
+
+// The word set gathered piece by piece holds exactly the words of the whole
+// text, wherever the cuts fall: inside a word, at its third letter, inside a
+// multi-byte character.
+TEST(QueryWordSet, PiecesGiveTheWordsOfTheWholeText) {
+  constexpr std::string_view pieces[] = {
+      "ab", "abc", "abcd", "show", "token", "tok", "en", "123", "9", " ", "\n", "-", "_", "\xC3\xA9",
+      "\xE2\x80\x8B", "x",
+  };
+  std::mt19937 rng(5);
+  for (int round = 0; round < 2001; ++round) {
+    std::string text;
+    const int parts = static_cast<int>(rng() % 20);
+    for (int p = 0; p < parts; ++p) text += pieces[rng() % std::size(pieces)];
+    // The last round: thousands of distinct words, so the set grows.
+    for (int p = 0; round == 2000 && p < 20000; ++p) text += std::to_string(rng() % 100000) + " ";
+    SCOPED_TRACE(text);
+    const Words want = tokens(text);
+    QueryWordSet set;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t n = std::min<std::size_t>(text.size() - at, rng() % 6);
+      set.add(std::string_view(text).substr(at, n));
+      at += n;
+    }
+    const std::vector<std::string_view> got = set.words();
+    ASSERT_EQ(Words(got.begin(), got.end()), want);
+  }
+}
