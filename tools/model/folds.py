@@ -47,10 +47,12 @@ def near_duplicate_groups(texts, labels, shingle=SHINGLE, max_share=MAX_SHARE,
     return [find(i) for i in range(len(texts))]
 
 
-def folds_of(texts, labels, k, seed):
-    """Fold number per row: whole groups, spread over the folds label by
-    label, largest group first into the emptiest fold."""
-    groups = near_duplicate_groups(texts, labels)
+def folds_of(texts, labels, k, seed, groups=None):
+    """Fold number per row: whole groups (near_duplicate_groups unless
+    given), spread over the folds label by label, largest group first into
+    the emptiest fold."""
+    if groups is None:
+        groups = near_duplicate_groups(texts, labels)
     count = {}
     for g in groups:
         count[g] = count.get(g, 0) + 1

@@ -52,6 +52,7 @@ ALPHA = 2e-5
 EPOCHS = 15
 POSITIVE_WEIGHT = 16.0
 SELECTION = "rrsqrt"
+GROUPED = True  # rank terms over near-duplicate groups, not rows
 MIN_DF = 2
 AVERAGE = True
 BENIGN_WEIGHT = 8.0
@@ -111,17 +112,34 @@ def terms_of(text):
     return unigrams, bigrams
 
 
-def term_statistics(texts, labels):
-    """Document frequency of every term, overall and per label."""
+def term_statistics(texts, labels, groups=None):
+    """Document frequency of every term, and its frequency per label.
+
+    With groups (a group number per row), the per-label counts and the
+    returned label list count every group of near-duplicate rows as one
+    document, so a term that a single template repeats in many slot variants
+    weighs no more than a term used once; the overall df still counts rows,
+    as the idf needs. Returns (df, ranking df, per-label counts, labels).
+    """
     df = {}
-    per_label = {}
-    for text, label in zip(texts, labels):
+    for text in texts:
         unigrams, bigrams = terms_of(text)
         for term in set(unigrams) | set(bigrams):
             df[term] = df.get(term, 0) + 1
+    if groups is None:
+        groups = range(len(texts))
+    rank_df, per_label, group_label, seen = {}, {}, {}, set()
+    for text, label, g in zip(texts, labels, groups):
+        group_label[g] = label
+        unigrams, bigrams = terms_of(text)
+        for term in set(unigrams) | set(bigrams):
+            if (term, g) in seen:
+                continue
+            seen.add((term, g))
+            rank_df[term] = rank_df.get(term, 0) + 1
             counts = per_label.setdefault(term, {})
             counts[label] = counts.get(label, 0) + 1
-    return df, per_label
+    return df, rank_df, per_label, list(group_label.values())
 
 
 def term_scores(df, per_label, labels, method):
@@ -175,15 +193,17 @@ def rank_terms(terms, scores, method):
     return order
 
 
-def select_vocabulary(texts, labels, method=SELECTION):
+def select_vocabulary(texts, labels, method=SELECTION, groups=None):
     """Picks the unigrams, bigrams and stop words.
 
     Terms are ranked as term_scores and rank_terms describe, with a floor of
-    MIN_DF documents; ties break by name. The stop words are the best-ranked
-    terms that missed the cut.
+    MIN_DF documents; ties break by name. With groups, the ranking counts a
+    group of near-duplicate rows as one document (term_statistics), which
+    favours terms that many independent wordings share. The stop words are
+    the best-ranked terms that missed the cut.
     """
-    df, per_label = term_statistics(texts, labels)
-    scores = term_scores(df, per_label, labels, method)
+    df, rank_df, per_label, rank_labels = term_statistics(texts, labels, groups)
+    scores = term_scores(rank_df, per_label, rank_labels, method)
     unigrams = rank_terms(sorted(t for t in df if " " not in t), scores, method)
     bigrams = rank_terms(sorted(t for t in df if " " in t), scores, method)
     need_uni = UNIGRAM_COUNT + STOP_UNIGRAM_COUNT
@@ -287,26 +307,28 @@ def best_offsets(logits, labels, grid=OFFSET_GRID, rounds=OFFSET_ROUNDS):
     return off
 
 
-def out_of_fold_logits(texts, labels, k=CALIBRATION_FOLDS, selection=SELECTION, **train):
+def out_of_fold_logits(texts, labels, groups, k=CALIBRATION_FOLDS, selection=SELECTION,
+                       **train):
     """Every training row scored by heads trained without its fold, with the
     vocabulary and idf of the other folds."""
-    fold = folds.folds_of(texts, labels, k, SEED)
+    fold = folds.folds_of(texts, labels, k, SEED, groups)
     logits = np.zeros((len(texts), len(CATEGORIES)))
     for f in range(k):
         tr = [i for i in range(len(texts)) if fold[i] != f]
         te = [i for i in range(len(texts)) if fold[i] == f]
         tr_texts = [texts[i] for i in tr]
         tr_labels = [labels[i] for i in tr]
-        vocab, _, df = select_vocabulary(tr_texts, tr_labels, selection)
+        tr_groups = [groups[i] for i in tr] if GROUPED else None
+        vocab, _, df = select_vocabulary(tr_texts, tr_labels, selection, tr_groups)
         idf = idf_of(vocab, df, len(tr_texts))
         heads = train_heads(features(tr_texts, vocab, idf), tr_labels, **train)
         logits[te] = head_scores(heads, features([texts[i] for i in te], vocab, idf))
     return logits
 
 
-def calibrate(heads, texts, labels):
+def calibrate(heads, texts, labels, groups):
     """The heads with their intercepts moved by the cross-validated offsets."""
-    off = best_offsets(out_of_fold_logits(texts, labels), labels)
+    off = best_offsets(out_of_fold_logits(texts, labels, groups), labels)
     return [(coef, np.float32(float(b) + float(d))) for (coef, b), d in zip(heads, off)], off
 
 
@@ -489,7 +511,8 @@ def write_report(path, train_rows, held_rows, recall, benign, model_size, offset
         f"- Held-out rows (can_train=false): {len(held_rows)}",
         f"- Model size: {model_size} bytes",
         f"- Threshold: {THRESHOLD}",
-        f"- Terms: {SELECTION} ranking, at least {MIN_DF} documents;"
+        f"- Terms: {SELECTION} ranking{' over near-duplicate groups' if GROUPED else ''},"
+        f" at least {MIN_DF} documents;"
         f" SGD: log loss, alpha {ALPHA}, {EPOCHS} epochs, averaged {AVERAGE},"
         f" positive weight {POSITIVE_WEIGHT}, benign weight {BENIGN_WEIGHT}, seed {SEED}",
         f"- Intercept offsets from {CALIBRATION_FOLDS}-fold cross-validation on the training rows"
@@ -532,13 +555,15 @@ def main(argv):
         held_rows = [r for r in rows if not r[1]]
         texts = [r[2] for r in train_rows]
         labels = [r[0] for r in train_rows]
-        vocab, stop, df = select_vocabulary(texts, labels)
+        groups = folds.near_duplicate_groups(texts, labels)
+        vocab, stop, df = select_vocabulary(texts, labels, SELECTION,
+                                            groups if GROUPED else None)
     except CorpusError as err:
         print(f"generate.py: {err}", file=sys.stderr)
         return 1
     idf32 = idf_of(vocab, df, len(texts))
     x = features(texts, vocab, idf32)
-    heads, offsets = calibrate(train_heads(x, labels), texts, labels)
+    heads, offsets = calibrate(train_heads(x, labels), texts, labels, groups)
     model = build_model(vocab, stop, idf32, heads)
     data = model.SerializeToString()
     out = pathlib.Path(args.out)

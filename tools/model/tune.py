@@ -22,18 +22,34 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import folds  # noqa: E402
 import generate  # noqa: E402
 
-SELECTIONS = ["chi2log", "rr", "rrsqrt"]
-ALPHAS = [2e-5, 5e-5, 1e-4]
-WEIGHTS = [8.0, 16.0, 32.0]
+# (ranking method, rank over near-duplicate groups)
+SELECTIONS = [("chi2log", False), ("rr", False), ("rrsqrt", False), ("rrsqrt", True)]
+ALPHAS = [1e-5, 2e-5, 5e-5]
+WEIGHTS = [8.0, 16.0, 24.0]
 EPOCHS = [15]
 AVERAGES = [True]
-BENIGN = [2.0, 8.0, 12.0]
+BENIGN = [4.0, 8.0, 16.0]
 
 
-def scores(heads, x):
-    coef = np.stack([h[0] for h in heads], axis=1).astype(np.float64)
-    intercept = np.array([h[1] for h in heads], dtype=np.float64)
-    return 1 / (1 + np.exp(-(x @ coef + intercept)))
+def rates(logits, labels):
+    """Recall per category and the benign share that fires."""
+    cut = np.log(generate.THRESHOLD / (1 - generate.THRESHOLD))
+    labels = np.array(labels)
+    recall = [float((logits[labels == name, k] >= cut).mean())
+              for k, name in enumerate(generate.CATEGORIES)]
+    fired = float((logits[labels == "benign"].max(axis=1) >= cut).mean())
+    return recall, fired
+
+
+def with_offsets(logits, labels, fold):
+    """The scores after the intercept calibration generate.py applies, each
+    fold's offsets chosen on the other folds' scores alone."""
+    out = np.array(logits)
+    labels = np.array(labels)
+    for f in sorted(set(fold)):
+        inside = fold == f
+        out[inside] += generate.best_offsets(logits[~inside], list(labels[~inside]))
+    return out
 
 
 def main(argv):
@@ -44,49 +60,43 @@ def main(argv):
     rows = [r for r in generate.read_corpus(args.corpus) if r[1]]
     texts = [r[2] for r in rows]
     labels = [r[0] for r in rows]
-    fold = folds.folds_of(texts, labels, args.folds, generate.SEED)
+    groups = folds.near_duplicate_groups(texts, labels)
+    fold = folds.folds_of(texts, labels, args.folds, generate.SEED, groups)
     prepared = {}
-    for selection in SELECTIONS:
+    for selection, grouped in SELECTIONS:
         for f in range(args.folds):
             tr = [i for i in range(len(rows)) if fold[i] != f]
             te = [i for i in range(len(rows)) if fold[i] == f]
             tr_texts = [texts[i] for i in tr]
             tr_labels = [labels[i] for i in tr]
-            vocab, _, df = generate.select_vocabulary(tr_texts, tr_labels, selection)
+            vocab, _, df = generate.select_vocabulary(
+                tr_texts, tr_labels, selection, [groups[i] for i in tr] if grouped else None)
             idf = generate.idf_of(vocab, df, len(tr_texts))
-            prepared[selection, f] = (generate.features(tr_texts, vocab, idf), tr_labels,
-                                      generate.features([texts[i] for i in te], vocab, idf),
-                                      [labels[i] for i in te])
+            prepared[selection, grouped, f] = (
+                generate.features(tr_texts, vocab, idf), tr_labels,
+                generate.features([texts[i] for i in te], vocab, idf), te)
     results = []
-    for selection, alpha, weight, epochs, average, benign_weight in itertools.product(
+    for (selection, grouped), alpha, weight, epochs, average, benign_weight in itertools.product(
             SELECTIONS, ALPHAS, WEIGHTS, EPOCHS, AVERAGES, BENIGN):
-        hit = np.zeros(6)
-        total = np.zeros(6)
-        fired = benign = 0
+        logits = np.zeros((len(rows), len(generate.CATEGORIES)))
         for f in range(args.folds):
-            xtr, ytr, xte, yte = prepared[selection, f]
-            p = scores(generate.train_heads(xtr, ytr, alpha, epochs, weight, average,
-                                                benign_weight), xte)
-            for row, label in zip(p, yte):
-                if label == "benign":
-                    benign += 1
-                    fired += row.max() >= generate.THRESHOLD
-                else:
-                    k = generate.CATEGORIES.index(label)
-                    total[k] += 1
-                    hit[k] += row[k] >= generate.THRESHOLD
-        recall = hit / total
-        fp = fired / benign
-        # The worst category counts most; every point of benign share over 1 %
-        # costs five points of recall.
-        objective = recall.min() - 5 * max(0.0, fp - 0.01)
-        results.append((objective, selection, alpha, weight, epochs, average, benign_weight,
-                        recall, fp))
-        print(f"{selection:8} alpha {alpha:<7g} weight {weight:<4g} epochs {epochs} avg {average:d} benign weight {benign_weight:g}: "
-              f"recall {' '.join(f'{r:.3f}' for r in recall)} benign {fp:.4f} -> {objective:.3f}",
-              flush=True)
+            xtr, ytr, xte, te = prepared[selection, grouped, f]
+            heads = generate.train_heads(xtr, ytr, alpha, epochs, weight, average, benign_weight)
+            logits[te] = generate.head_scores(heads, xte)
+        line = f"{selection:8} grouped {grouped:d} alpha {alpha:<7g} weight {weight:<4g} " \
+               f"epochs {epochs} avg {average:d} benign weight {benign_weight:g}:"
+        calibrated = with_offsets(logits, labels, fold)
+        for name, scored in (("raw", logits), ("offsets", calibrated)):
+            recall, fired = rates(scored, labels)
+            line += (f" {name} recall {' '.join(f'{r:.3f}' for r in recall)}"
+                     f" benign {fired:.4f} -> {generate.objective(recall, fired):.3f}")
+        # Settings are compared as generate.py uses them: with the offsets.
+        value = generate.objective(*rates(calibrated, labels))
+        results.append((value, selection, grouped, alpha, weight, epochs, average,
+                        benign_weight))
+        print(line, flush=True)
     best = max(results, key=lambda r: r[0])
-    print("best:", best[1:7])
+    print("best:", best[1:])
     return 0
 
 
