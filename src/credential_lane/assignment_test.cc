@@ -1,5 +1,7 @@
 #include "credential_lane/assignment.h"
 
+#include <array>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +99,77 @@ TEST(CollectAssignmentValues, CoversOnlyTheValues) {
       EXPECT_EQ(spans[i + 1].start, c.want[i].first);
       EXPECT_EQ(spans[i + 1].end, c.want[i].second);
       EXPECT_EQ(spans[i + 1].marker, SECRET_VALUE_MARKER);
+    }
+  }
+}
+
+// The scan as a plain walk from the start of the text: names taken forward
+// from their first upper-case letter, blanks skipped forward. The reference
+// that the separator-driven scan is held to. Gives name start, name end,
+// value start and value end of each assignment.
+std::vector<std::array<std::size_t, 4>> assignments_walking(std::string_view text) {
+  auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  auto name_char = [&](char c) { return upper(c) || (c >= '0' && c <= '9') || c == '_'; };
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; };
+  std::vector<std::array<std::size_t, 4>> found;
+  const std::size_t n = text.size();
+  std::size_t p = 0;
+  while (p < n) {
+    if (!upper(text[p])) {
+      ++p;
+      continue;
+    }
+    std::size_t name_end = p;
+    while (name_end < n && name_char(text[name_end])) ++name_end;
+    const std::string_view name = text.substr(p, name_end - p);
+    bool secret = false;
+    for (std::string_view word : {"KEY", "TOKEN", "SECRET", "PASSWORD"}) {
+      secret = secret || name.find(word) != std::string_view::npos;
+    }
+    std::size_t sep = name_end;
+    while (sep < n && blank(text[sep])) ++sep;
+    if (!secret || sep == n || (text[sep] != ':' && text[sep] != '=')) {
+      p = name_end;
+      continue;
+    }
+    std::size_t value = sep + 1;
+    while (value < n && blank(text[value])) ++value;
+    if (value == n) break;
+    const std::size_t value_end = token_end(text, value);
+    if (value_end > value) found.push_back({p, name_end, value, value_end});
+    p = value_end;
+  }
+  return found;
+}
+
+TEST(CollectAssignmentValues, AgreesWithAPlainWalk) {
+  // Names with and without secret words, digits and underscores before and
+  // inside them, blanks of both kinds, separators, value terminators
+  // (multi-byte ones too) and lower-case letters, glued at random.
+  const std::vector<std::string> pieces = {
+      "KEY", "TOKEN", "SECRET", "PASSWORD", "PASS", "A", "Z9", "_", "1", "a", "k", "-", ":",
+      "=", " ", "\t", "\n", "\r", "\f", "\v", ",", ";", "\"", "x", "\xc2\xa0", "\xe3\x80\x80",
+      "\xc3\xa9", "API_KEY=", "MY_TOKEN: "};
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 30);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
+    SCOPED_TRACE(text);
+    std::vector<RedactionSpan> spans;
+    collect_assignment_values(text, spans);
+    const auto want = assignments_walking(text);
+    ASSERT_EQ(spans.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      EXPECT_EQ(spans[k].start, want[k][2]);
+      EXPECT_EQ(spans[k].end, want[k][3]);
+    }
+    const std::optional<AssignmentHit> first = detect_assignment_value(text);
+    ASSERT_EQ(first.has_value(), !want.empty());
+    if (first) {
+      EXPECT_EQ(first->name, text.substr(want[0][0], want[0][1] - want[0][0]));
+      EXPECT_EQ(first->value, text.substr(want[0][2], want[0][3] - want[0][2]));
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "credential_lane/bot_token.h"
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,61 @@ TEST(CollectBotTokens, AppendsEachTokenInTextOrder) {
       EXPECT_EQ(spans[i + 1].start, c.want[i].first);
       EXPECT_EQ(spans[i + 1].end, c.want[i].second);
       EXPECT_EQ(spans[i + 1].marker, TELEGRAM_TOKEN_MARKER);
+    }
+  }
+}
+
+// The scan as a plain walk from the start of the text, one byte at a time:
+// the reference that the colon-driven scan is held to.
+std::vector<std::pair<std::size_t, std::size_t>> bot_tokens_walking(std::string_view text) {
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto tail_byte = [&](char c) {
+    return digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> tokens;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!digit(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && digit(text[i])) ++i;
+    if (i == text.size()) break;
+    if (i - start < 8 || i - start > 12 || text[i] != ':') continue;
+    std::size_t end = i + 1;
+    while (end < text.size() && tail_byte(text[end])) ++end;
+    if (end - (i + 1) >= 20) tokens.emplace_back(start, end);
+    i = end;
+  }
+  return tokens;
+}
+
+TEST(CollectBotTokens, AgreesWithAPlainWalk) {
+  // Digit runs around the edges of the allowed lengths, colons, tail bytes
+  // and what stops a tail, glued at random.
+  const std::vector<std::string> pieces = {
+      digits(7), digits(8), digits(12), digits(13), "1", "12345678:", ":", "::", tail(5),
+      tail(19), tail(20), "a", "_", "-", ".", " ", "\xc3\xa9", "\xe2\x80\x8b", "=", "K"};
+  std::mt19937 rng(2024);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> length(0, 30);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
+    SCOPED_TRACE(text);
+    std::vector<RedactionSpan> spans;
+    collect_bot_tokens(text, spans);
+    const auto want = bot_tokens_walking(text);
+    ASSERT_EQ(spans.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      EXPECT_EQ(spans[k].start, want[k].first);
+      EXPECT_EQ(spans[k].end, want[k].second);
+    }
+    const std::optional<std::string> first = detect_bot_token(text);
+    ASSERT_EQ(first.has_value(), !want.empty());
+    if (first) {
+      EXPECT_EQ(*first, text.substr(want[0].first, want[0].second - want[0].first));
     }
   }
 }

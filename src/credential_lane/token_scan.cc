@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+
+#include "credential_lane/byte_triggers.h"
 
 namespace {
 
@@ -138,33 +139,46 @@ bool prefix_at(const unsigned char* p, std::size_t n, std::size_t pos, std::stri
 
 constexpr std::size_t MAX_TOGETHER = 16;
 
-// A bit per pair of raw bytes that, lowered, begins one of the prefixes: most
-// positions of a text are ruled out with one look-up, without branching on
-// the frequent first letters alone.
-class PairFilter {
- public:
-  explicit PairFilter(std::span<const PrefixSpec> prefixes) {
-    for (const PrefixSpec& spec : prefixes) {
-      if (spec.prefix.size() < 2) continue;
-      for (unsigned a = 0; a < 256; ++a) {
-        if (ascii_lower(static_cast<unsigned char>(a)) != static_cast<unsigned char>(spec.prefix[0])) continue;
-        for (unsigned b = 0; b < 256; ++b) {
-          if (ascii_lower(static_cast<unsigned char>(b)) != static_cast<unsigned char>(spec.prefix[1])) continue;
-          const unsigned pair = (a << 8) | b;
-          bits_[pair >> 6] |= std::uint64_t{1} << (pair & 63);
-        }
-      }
+// Roughly how common a byte is in text, higher meaning more common: a prefix
+// is looked for at its rarest byte, so that most of a text is passed over
+// without a second look. Letters follow English letter frequency; anything
+// else counts as fairly rare.
+int commonness(unsigned char c) {
+  constexpr std::string_view COMMON_LETTERS = "etaoinsrhldcumfpgwybvk";
+  const unsigned char lower = ascii_lower(c);
+  const std::size_t rank = COMMON_LETTERS.find(static_cast<char>(lower));
+  if (rank != std::string_view::npos) return 100 - static_cast<int>(rank);
+  if (lower >= 'a' && lower <= 'z') return 0;  // j, q, x, z
+  return 50;
+}
+
+// Where in `prefix` its trigger byte sits: the rarest of its first four
+// bytes, so that candidates lie at most three bytes before their trigger.
+std::size_t trigger_offset(std::string_view prefix) {
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < std::min<std::size_t>(prefix.size(), 4); ++k) {
+    if (commonness(static_cast<unsigned char>(prefix[k])) <=
+        commonness(static_cast<unsigned char>(prefix[best]))) {
+      best = k;
     }
   }
+  return best;
+}
 
-  bool may_start(const unsigned char* p, std::size_t i) const {
-    const unsigned pair = (static_cast<unsigned>(p[i]) << 8) | p[i + 1];
-    return (bits_[pair >> 6] >> (pair & 63)) & 1;
+// The triggers of all prefixes: each prefix's trigger byte in both ASCII
+// cases, at its offset. Every start of a prefix occurrence is marked.
+ByteTriggers prefix_triggers(std::span<const PrefixSpec> prefixes) {
+  ByteTriggers triggers;
+  for (const PrefixSpec& spec : prefixes) {
+    if (spec.prefix.size() < 2) continue;
+    const std::size_t offset = trigger_offset(spec.prefix);
+    const auto byte = static_cast<unsigned char>(spec.prefix[offset]);
+    const auto at = static_cast<unsigned char>(offset);
+    triggers.add(ByteTrigger{byte, at});
+    if (byte >= 'a' && byte <= 'z') triggers.add(ByteTrigger{static_cast<unsigned char>(byte - 32), at});
   }
-
- private:
-  std::array<std::uint64_t, 65536 / 64> bits_{};
-};
+  return triggers;
+}
 
 }  // namespace
 
@@ -174,11 +188,13 @@ void scan_prefixed_tokens_together(std::string_view text, std::span<const Prefix
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   if (n < 2 || count == 0) return;
-  const PairFilter filter(prefixes.first(count));
+  // Candidates come in text order, so tokens are reported by start, and
+  // equal starts in list order.
+  const ByteTriggers triggers = prefix_triggers(prefixes.first(count));
   // Each prefix keeps its own resume offset, as its own scan would.
   std::array<std::size_t, MAX_TOGETHER> resume{};
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    if (!filter.may_start(p, i)) continue;
+  TriggerSearch candidates(triggers, text);
+  for (std::size_t i = candidates.next(0); i < n; i = candidates.next(i + 1)) {
     for (std::size_t r = 0; r < count; ++r) {
       const std::string_view prefix = prefixes[r].prefix;
       if (prefix.size() < 2 || i < resume[r] || !prefix_at(p, n, i, prefix)) continue;

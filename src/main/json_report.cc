@@ -1,19 +1,20 @@
 #include "main/json_report.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
-
-void append_unicode_escape(std::string& out, unsigned code_point) {
-  const char escape[] = {'\\', 'u', '0', '0', HEX_DIGITS[(code_point >> 4) & 0xF],
-                         HEX_DIGITS[code_point & 0xF]};
-  out.append(escape, sizeof escape);
-}
 
 // For each byte, whether it can be copied without looking further: all but
 // the ASCII characters that need escapes and the lead byte 0xC2 that starts
@@ -26,65 +27,173 @@ constexpr std::array<bool, 256> COPIES_AS_IS = [] {
   return table;
 }();
 
-constexpr bool copies_as_is(unsigned char byte) { return COPIES_AS_IS[byte]; }
+// Bytes that need a look, one bit per byte of a 64-byte window: those with a
+// two-character escape, those written as \u00xx, and the lead byte 0xC2 (a
+// C1 control when the next byte is 0x80..0x9F).
+struct EscapeMarks {
+  std::uint64_t short_form = 0;
+  std::uint64_t unicode_form = 0;
+  std::uint64_t c2_lead = 0;
+};
 
-void append_escaped(std::string& out, std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t run = i;
-    while (run < text.size() && copies_as_is(static_cast<unsigned char>(text[run]))) ++run;
-    out.append(text.data() + i, run - i);
-    if (run == text.size()) break;
-    i = run;
-    const auto byte = static_cast<unsigned char>(text[i]);
-    switch (byte) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case 0xC2:
-        // U+0080..U+009F are C1 controls; U+00A0..U+00BF stay as they are.
-        if (i + 1 < text.size()) {
-          const auto next = static_cast<unsigned char>(text[i + 1]);
-          if (next >= 0x80 && next <= 0x9F) {
-            append_unicode_escape(out, next);
-            i += 2;
-            continue;
-          }
-        }
-        out += static_cast<char>(byte);
-        break;
-      default:  // U+0000..U+001F without a short form, and U+007F
-        append_unicode_escape(out, byte);
-        break;
-    }
-    ++i;
+constexpr std::size_t WINDOW = 64;
+
+// The marks of p[0, 64); all 64 bytes must be readable.
+EscapeMarks escape_marks(const unsigned char* p) {
+  EscapeMarks marks;
+#if defined(__SSE2__)
+  const __m128i control_limit = _mm_set1_epi8(0x1F);
+  for (int block = 0; block < 4; ++block) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * block));
+    // Unsigned bytes up to 0x1F are those that the unsigned maximum leaves at 0x1F.
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, control_limit), control_limit);
+    const __m128i short_control =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+    const __m128i short_form =
+        _mm_or_si128(short_control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    const __m128i unicode_form = _mm_or_si128(_mm_andnot_si128(short_control, control),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+    const __m128i c2_lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC2)));
+    auto bits = [block](__m128i m) {
+      return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m))) << (16 * block);
+    };
+    marks.short_form |= bits(short_form);
+    marks.unicode_form |= bits(unicode_form);
+    marks.c2_lead |= bits(c2_lead);
   }
+#else
+  for (std::size_t i = 0; i < WINDOW; ++i) {
+    const unsigned char byte = p[i];
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    if (byte == '"' || byte == '\\' || byte == '\t' || byte == '\n' || byte == '\r') {
+      marks.short_form |= bit;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      marks.unicode_form |= bit;
+    } else if (byte == 0xC2) {
+      marks.c2_lead |= bit;
+    }
+  }
+#endif
+  return marks;
 }
 
-// The length of `text` once escaped. The lines reserve it exactly: a line
-// that outgrows its reservation briefly needs twice the text's memory.
+// Whether the byte at `i`, a 0xC2, starts one of the C1 controls U+0080 to
+// U+009F; a lone 0xC2 at the end is copied as it is.
+bool starts_c1_control(const unsigned char* p, std::size_t n, std::size_t i) {
+  return i + 1 < n && p[i + 1] >= 0x80 && p[i + 1] <= 0x9F;
+}
+
+// The length of `text` once escaped. The lines are allocated at exactly
+// their length: a line that outgrew its allocation would briefly need twice
+// the text's memory.
 std::size_t escaped_size(std::string_view text) {
-  std::size_t size = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (copies_as_is(byte)) continue;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t size = n;
+  std::size_t i = 0;
+  // The second byte of a C1 control is never marked, so windows can be
+  // counted on their own.
+  for (; n - i >= WINDOW; i += WINDOW) {
+    const EscapeMarks marks = escape_marks(p + i);
+    size += static_cast<std::size_t>(__builtin_popcountll(marks.short_form)) +
+            5 * static_cast<std::size_t>(__builtin_popcountll(marks.unicode_form));
+    for (std::uint64_t c2 = marks.c2_lead; c2 != 0; c2 &= c2 - 1) {
+      if (starts_c1_control(p, n, i + static_cast<std::size_t>(__builtin_ctzll(c2)))) size += 4;
+    }
+  }
+  for (; i < n; ++i) {
+    const unsigned char byte = p[i];
+    if (COPIES_AS_IS[byte]) continue;
     switch (byte) {
       case '"': case '\\': case '\t': case '\n': case '\r': size += 1; break;
       case 0xC2:
-        if (i + 1 < text.size()) {
-          const auto next = static_cast<unsigned char>(text[i + 1]);
-          if (next >= 0x80 && next <= 0x9F) {
-            size += 4;  // two bytes become six
-            ++i;
-          }
-        }
+        if (starts_c1_control(p, n, i)) size += 4;  // two bytes become six
         break;
       default: size += 5; break;  // one byte becomes six
     }
   }
   return size;
+}
+
+char* write_unicode_escape(char* out, unsigned code_point) {
+  const char escape[] = {'\\', 'u', '0', '0', HEX_DIGITS[(code_point >> 4) & 0xF],
+                         HEX_DIGITS[code_point & 0xF]};
+  std::memcpy(out, escape, sizeof escape);
+  return out + sizeof escape;
+}
+
+char* write_pair(char* out, char first, char second) {
+  out[0] = first;
+  out[1] = second;
+  return out + 2;
+}
+
+// Writes the escape of the byte at `i`, one that is not copied as it stands;
+// returns how many bytes of the text it stands for (two for a C1 control).
+std::size_t write_escape(char*& out, const unsigned char* p, std::size_t n, std::size_t i) {
+  const unsigned char byte = p[i];
+  switch (byte) {
+    case '"': out = write_pair(out, '\\', '"'); return 1;
+    case '\\': out = write_pair(out, '\\', '\\'); return 1;
+    case '\t': out = write_pair(out, '\\', 't'); return 1;
+    case '\n': out = write_pair(out, '\\', 'n'); return 1;
+    case '\r': out = write_pair(out, '\\', 'r'); return 1;
+    case 0xC2:
+      // U+0080..U+009F are C1 controls; U+00A0..U+00BF stay as they are.
+      if (starts_c1_control(p, n, i)) {
+        out = write_unicode_escape(out, p[i + 1]);
+        return 2;
+      }
+      *out++ = static_cast<char>(byte);
+      return 1;
+    default:  // U+0000..U+001F without a short form, and U+007F
+      out = write_unicode_escape(out, byte);
+      return 1;
+  }
+}
+
+// Writes the escaped `text`, exactly escaped_size(text) bytes, from `out`
+// on; returns the end. Plain stretches are copied whole, however many
+// windows they span.
+char* write_escaped(char* out, std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t copied = 0;  // the text before this is written
+  std::size_t i = 0;
+  for (; n - i >= WINDOW; i += WINDOW) {
+    const EscapeMarks marks = escape_marks(p + i);
+    for (std::uint64_t look = marks.short_form | marks.unicode_form | marks.c2_lead; look != 0;
+         look &= look - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(look));
+      std::memcpy(out, p + copied, at - copied);
+      out += at - copied;
+      copied = at + write_escape(out, p, n, at);
+    }
+  }
+  // A C1 control may have taken the first byte of the rest.
+  for (i = std::max(i, copied); i < n; ++i) {
+    if (COPIES_AS_IS[p[i]]) continue;
+    std::memcpy(out, p + copied, i - copied);
+    out += i - copied;
+    copied = i + write_escape(out, p, n, i);
+    i = copied - 1;
+  }
+  std::memcpy(out, p + copied, n - copied);
+  return out + (n - copied);
+}
+
+// Appends the escaped `text`, whose escaped length is `size`.
+void append_escaped(std::string& out, std::string_view text, std::size_t size) {
+  const std::size_t at = out.size();
+  out.resize(at + size);
+  write_escaped(out.data() + at, text);
+}
+
+void append_escaped(std::string& out, std::string_view text) {
+  append_escaped(out, text, escaped_size(text));
 }
 
 void append_quoted(std::string& out, std::string_view item) {
@@ -97,8 +206,6 @@ void append_quoted(std::string& out, std::string_view item) {
 
 std::string json_escape(std::string_view text) {
   std::string out;
-  // Reserve once for the common case: escapes only make the text longer.
-  out.reserve(text.size());
   append_escaped(out, text);
   return out;
 }
@@ -129,12 +236,39 @@ std::string json_number(double value) {
   return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// The escaped length of the text that `pieces` make when joined.
+std::size_t escaped_size(std::span<const std::string_view> pieces) {
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += escaped_size(piece);
+  return size;
+}
+
+// Appends the joined `pieces` as a JSON string; `size` is their escaped
+// length. Written in place, with no copy of the joined text.
+void append_quoted_pieces(std::string& out, std::span<const std::string_view> pieces,
+                          std::size_t size) {
+  const std::size_t at = out.size();
+  out.resize(at + size + 2);
+  char* to = out.data() + at;
+  *to++ = '"';
+  for (std::string_view piece : pieces) to = write_escaped(to, piece);
+  *to = '"';
+}
+
+// The few hundred bytes at most of a line besides its big text.
+constexpr std::size_t LINE_EXTRA = 512;
+
+}  // namespace
+
 std::string inspect_line(const InspectResponse& response) {
+  const std::string_view text[] = {response.sanitized_text};
+  const std::size_t text_size = escaped_size(text);
   std::string line;
-  // The text dominates the line; the rest is a few hundred bytes at most.
-  line.reserve(escaped_size(response.sanitized_text) + 512);
+  line.reserve(text_size + LINE_EXTRA);
   line += "{\"sanitized_text\":";
-  append_quoted(line, response.sanitized_text);
+  append_quoted_pieces(line, text, text_size);
   line += ",\"suspicious\":";
   line += response.suspicious ? "true" : "false";
   line += ",\"reasons\":[";
@@ -146,32 +280,29 @@ std::string inspect_line(const InspectResponse& response) {
 }
 
 std::string sanitize_line_from_pieces(std::span<const std::string_view> pieces) {
-  std::size_t size = 32;
-  for (std::string_view piece : pieces) size += escaped_size(piece);
+  const std::size_t text_size = escaped_size(pieces);
   std::string line;
-  line.reserve(size);
-  line += "{\"sanitized_text\":\"";
-  for (std::string_view piece : pieces) append_escaped(line, piece);
-  line += "\"}\n";
-  return line;
-}
-
-std::string sanitize_line(std::string_view sanitized_text) {
-  std::string line;
-  line.reserve(escaped_size(sanitized_text) + 32);
+  line.reserve(text_size + 32);
   line += "{\"sanitized_text\":";
-  append_quoted(line, sanitized_text);
+  append_quoted_pieces(line, pieces, text_size);
   line += "}\n";
   return line;
 }
 
-std::string credential_line(const CredentialResponse& response) {
+std::string sanitize_line(std::string_view sanitized_text) {
+  const std::string_view pieces[] = {sanitized_text};
+  return sanitize_line_from_pieces(pieces);
+}
+
+std::string credential_line_from_pieces(const CredentialResponse& response,
+                                        std::span<const std::string_view> sanitized_pieces) {
+  const std::size_t text_size = escaped_size(sanitized_pieces);
   std::string line;
-  line.reserve(escaped_size(response.captured_value) + escaped_size(response.sanitized_text) + 512);
+  line.reserve(escaped_size(response.captured_value) + text_size + LINE_EXTRA);
   line += "{\"captured_value\":";
   append_quoted(line, response.captured_value);
   line += ",\"sanitized_text\":";
-  append_quoted(line, response.sanitized_text);
+  append_quoted_pieces(line, sanitized_pieces, text_size);
   line += ",\"confidence\":";
   line += json_number(response.confidence);
   line += ",\"reasons\":[";
@@ -184,4 +315,9 @@ std::string credential_line(const CredentialResponse& response) {
   line += string_list_json(response.flags);
   line += "],\"matches\":[]}\n";
   return line;
+}
+
+std::string credential_line(const CredentialResponse& response) {
+  const std::string_view pieces[] = {response.sanitized_text};
+  return credential_line_from_pieces(response, pieces);
 }

@@ -156,4 +156,78 @@ TEST(SanitizeLine, FromPiecesEqualsTheLineOfTheJoinedText) {
   }
 }
 
+// Escaping one code point at a time, as plainly as it can be written: the
+// reference that the block-wise escaping is held to. Bytes that do not
+// start a well-formed character are copied one by one.
+std::string escape_plainly(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const char* hex = "0123456789abcdef";
+    auto unicode = [&](unsigned cp) { out += std::string("\\u00") + hex[cp >> 4] + hex[cp & 15]; };
+    if (byte == '"') out += "\\\"";
+    else if (byte == '\\') out += "\\\\";
+    else if (byte == '\t') out += "\\t";
+    else if (byte == '\n') out += "\\n";
+    else if (byte == '\r') out += "\\r";
+    else if (byte < 0x20 || byte == 0x7F) unicode(byte);
+    else if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+             static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      unicode(static_cast<unsigned char>(text[++i]));
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  return out;
+}
+
+TEST(JsonEscape, BlocksAgreeWithOneCharacterAtATime) {
+  // Long plain stretches with escapes scattered over them, so that an
+  // escape falls at every offset of a block and texts end at every length.
+  const std::vector<std::string> specials = {"\"", "\\", "\n", "\t", "\r", "\x01", "\x1f",
+                                             "\x7f", "\xc2\x80", "\xc2\x9f", "\xc2\xa0",
+                                             "\xc3\xa9", "\xe2\x80\x8b", std::string(1, '\0'),
+                                             " ", "\xc2"};
+  std::mt19937 rng(5150);
+  std::uniform_int_distribution<std::size_t> pick(0, specials.size() - 1);
+  std::uniform_int_distribution<int> gap(0, 40);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int count = gap(rng) / 4;
+    for (int i = 0; i < count; ++i) {
+      text.append(static_cast<std::size_t>(gap(rng)), 'a');
+      text += specials[pick(rng)];
+    }
+    text.append(static_cast<std::size_t>(gap(rng)), 'b');
+    SCOPED_TRACE(testing::PrintToString(text));
+    const std::string want = escape_plainly(text);
+    ASSERT_EQ(json_escape(text), want);
+    ASSERT_EQ(sanitize_line(text), "{\"sanitized_text\":\"" + want + "\"}\n");
+  }
+  // Each special at every offset of the first windows, in texts of every
+  // length around them: a C1 control split by a window's end among them.
+  for (const std::string& special : specials) {
+    for (std::size_t at = 0; at < 140; ++at) {
+      for (std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{70}}) {
+        const std::string text = std::string(at, 'a') + special + std::string(after, 'b');
+        ASSERT_EQ(json_escape(text), escape_plainly(text)) << testing::PrintToString(text);
+      }
+    }
+  }
+}
+
+TEST(CredentialLine, FromPiecesEqualsTheLineOfTheJoinedText) {
+  CredentialResponse response;
+  response.captured_value = "ghp_\"x";
+  response.confidence = 0.99;
+  response.reasons = {"detected:credential"};
+  response.credential_type = "github";
+  response.suggested_key_name = "GH_TOKEN";
+  response.flags = {"Sensitive data"};
+  const std::vector<std::string_view> pieces = {"a\n", "[REDACTED_GITHUB_TOKEN]", "\xc2\x85\"", ""};
+  CredentialResponse joined = response;
+  joined.sanitized_text = "a\n[REDACTED_GITHUB_TOKEN]\xc2\x85\"";
+  EXPECT_EQ(credential_line_from_pieces(response, pieces), credential_line(joined));
+}
+
 }  // namespace

@@ -1,0 +1,81 @@
+#include "credential_lane/byte_triggers.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+void ByteTriggers::add(ByteTrigger trigger) {
+  if (trigger.offset > MAX_TRIGGER_OFFSET || count_ == MAX_TRIGGERS) return;
+  for (std::size_t k = 0; k < count_; ++k) {
+    if (triggers_[k].byte == trigger.byte && triggers_[k].offset == trigger.offset) return;
+  }
+  repeated_[count_].fill(trigger.byte);
+  triggers_[count_++] = trigger;
+  if (trigger.offset > reach_) reach_ = trigger.offset;
+}
+
+std::size_t ByteTriggers::next_bytewise(std::string_view text, std::size_t from) const {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  if (count_ == 0) return n;
+  for (std::size_t s = from; s < n; ++s) {
+    for (std::size_t k = 0; k < count_; ++k) {
+      const std::size_t at = s + triggers_[k].offset;
+      if (at < n && p[at] == triggers_[k].byte) return s;
+    }
+  }
+  return n;
+}
+
+std::uint64_t TriggerSearch::window_marks(std::size_t start) const {
+  std::uint64_t marks = 0;
+#if defined(__SSE2__)
+  const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + start;
+  static_assert(WINDOW == 64);
+  __m128i hits[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(),
+                     _mm_setzero_si128()};
+  for (std::size_t k = 0; k < triggers_.count_; ++k) {
+    const unsigned char* at = p + triggers_.triggers_[k].offset;
+    const __m128i wanted =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(triggers_.repeated_[k].data()));
+    for (int block = 0; block < 4; ++block) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * block));
+      hits[block] = _mm_or_si128(hits[block], _mm_cmpeq_epi8(bytes, wanted));
+    }
+  }
+  for (int block = 0; block < 4; ++block) {
+    marks |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits[block])))
+             << (16 * block);
+  }
+#else
+  const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + start;
+  for (std::size_t i = 0; i < WINDOW; ++i) {
+    for (std::size_t k = 0; k < triggers_.count_; ++k) {
+      if (p[i + triggers_.triggers_[k].offset] == triggers_.triggers_[k].byte) {
+        marks |= std::uint64_t{1} << i;
+      }
+    }
+  }
+#endif
+  return marks;
+}
+
+std::size_t TriggerSearch::next(std::size_t from) {
+  const std::size_t n = text_.size();
+  if (triggers_.count_ == 0) return n;
+  while (from < n) {
+    if (have_window_ && from >= window_start_ && from - window_start_ < WINDOW) {
+      const std::uint64_t left = window_marks_ & (~std::uint64_t{0} << (from - window_start_));
+      if (left != 0) return window_start_ + static_cast<std::size_t>(__builtin_ctzll(left));
+      from = window_start_ + WINDOW;
+      continue;
+    }
+    // A window is judged whole only while every byte it compares lies inside
+    // the text; the last positions go byte by byte.
+    if (n - from < WINDOW + triggers_.reach_) return triggers_.next_bytewise(text_, from);
+    window_start_ = from;
+    window_marks_ = window_marks(from);
+    have_window_ = true;
+  }
+  return n;
+}

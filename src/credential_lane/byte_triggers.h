@@ -1,0 +1,71 @@
+// Skipping quickly to the few places of a text where a scan has something to
+// check: the scans of the credential lane look at a handful of bytes (a
+// colon, an equals sign, the rarest byte of each prefix), and everything
+// between them is passed over a block of bytes at a time.
+#ifndef CREDENTIAL_LANE_BYTE_TRIGGERS_H_
+#define CREDENTIAL_LANE_BYTE_TRIGGERS_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// A byte that, found `offset` bytes after a position, makes that position a
+// candidate.
+struct ByteTrigger {
+  unsigned char byte;
+  unsigned char offset;  // at most MAX_TRIGGER_OFFSET
+};
+
+inline constexpr std::size_t MAX_TRIGGERS = 32;
+inline constexpr std::size_t MAX_TRIGGER_OFFSET = 15;
+
+class ByteTriggers {
+ public:
+  // Triggers past MAX_TRIGGERS, and offsets past MAX_TRIGGER_OFFSET, are
+  // dropped; adding one twice keeps one copy.
+  void add(ByteTrigger trigger);
+
+  // The first position at or after `from` that some trigger marks, that is
+  // with text[position + offset] == byte inside the text; text.size() when
+  // there is none. One byte at a time: the reference that TriggerSearch is
+  // held to, and how it finishes the last bytes of a text.
+  [[nodiscard]] std::size_t next_bytewise(std::string_view text, std::size_t from) const;
+
+ private:
+  friend class TriggerSearch;
+
+  std::array<ByteTrigger, MAX_TRIGGERS> triggers_{};
+  // Each trigger's byte sixteen times over, ready to compare with a block.
+  alignas(16) std::array<std::array<unsigned char, 16>, MAX_TRIGGERS> repeated_{};
+  std::size_t count_ = 0;
+  std::size_t reach_ = 0;  // largest offset
+};
+
+// The marked positions of one text, in order. Positions are judged 64 at a
+// time and the marks of the last window are kept, so a scan that asks again
+// a little further on costs a bit test. Never reads outside the text.
+class TriggerSearch {
+ public:
+  // Both must outlive the search.
+  TriggerSearch(const ByteTriggers& triggers, std::string_view text)
+      : triggers_(triggers), text_(text) {}
+
+  // The first marked position at or after `from`, or text.size(). `from` may
+  // jump ahead but must not go back before an earlier call's `from`.
+  [[nodiscard]] std::size_t next(std::size_t from);
+
+ private:
+  static constexpr std::size_t WINDOW = 64;
+
+  // The marks of text[start, start + 64), bit i for position start + i.
+  [[nodiscard]] std::uint64_t window_marks(std::size_t start) const;
+
+  const ByteTriggers& triggers_;
+  std::string_view text_;
+  std::size_t window_start_ = 0;
+  std::uint64_t window_marks_ = 0;
+  bool have_window_ = false;
+};
+
+#endif  // CREDENTIAL_LANE_BYTE_TRIGGERS_H_
