@@ -102,16 +102,23 @@ std::optional<CredentialHit> probe_credentials(std::string_view text) {
   return std::nullopt;
 }
 
-CredentialResponse credential_response(std::string_view text, std::string captured_value,
-                                       std::string_view credential_type,
-                                       std::string_view suggested_key_name, double confidence) {
+CredentialResponse credential_record(std::string captured_value, std::string_view credential_type,
+                                     std::string_view suggested_key_name, double confidence) {
   CredentialResponse response;
   response.captured_value = std::move(captured_value);
-  response.sanitized_text = regex_redact(text);
   response.confidence = confidence;
   response.reasons = {"detected:credential"};
   response.credential_type = std::string(credential_type);
   response.suggested_key_name = std::string(suggested_key_name);
   response.flags = {"Sensitive data"};
+  return response;
+}
+
+CredentialResponse credential_response(std::string_view text, std::string captured_value,
+                                       std::string_view credential_type,
+                                       std::string_view suggested_key_name, double confidence) {
+  CredentialResponse response = credential_record(std::move(captured_value), credential_type,
+                                                  suggested_key_name, confidence);
+  response.sanitized_text = regex_redact(text);
   return response;
 }

@@ -34,4 +34,10 @@ CredentialResponse credential_response(std::string_view text, std::string captur
                                        std::string_view suggested_key_name,
                                        double confidence);
 
+// The same report with `sanitized_text` left empty, for a writer that
+// streams the redacted text from its pieces (redacted_pieces) instead of
+// holding a redacted copy.
+CredentialResponse credential_record(std::string captured_value, std::string_view credential_type,
+                                     std::string_view suggested_key_name, double confidence);
+
 #endif  // CREDENTIAL_LANE_CREDENTIAL_PROBES_H_

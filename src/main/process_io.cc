@@ -15,34 +15,61 @@ namespace {
 
 constexpr std::size_t READ_CHUNK = 1 << 16;
 
+// How many bytes a regular file has left to read from its current offset;
+// 0 when `fd` is not a regular file or tells nothing.
+std::size_t regular_file_remaining(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return 0;
+  const off_t offset = lseek(fd, 0, SEEK_CUR);
+  if (offset < 0 || offset >= info.st_size) return 0;
+  return static_cast<std::size_t>(info.st_size - offset);
+}
+
+// One read, retried while interrupted.
+ssize_t read_some(int fd, char* into, std::size_t size) {
+  for (;;) {
+    const ssize_t n = read(fd, into, size);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
 }  // namespace
 
 InputText read_input_text(int fd) {
   InputText input;
   std::string& text = input.text;
-  // A regular file tells its size: read it into one allocation, with one
-  // byte to spare for the read that finds the end.
-  struct stat info;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    text.reserve(static_cast<std::size_t>(info.st_size) + 1);
-  }
+  // A regular file tells its size: the text is read straight into one buffer
+  // of exactly that size. Anything else grows one chunk at a time, within
+  // the capacity while there is any: resize fills what it adds, and filling
+  // a doubled capacity at once would touch memory that the text may never
+  // need. The string still grows geometrically once it is full.
+  std::size_t expected = regular_file_remaining(fd);
+  text.resize(expected);
   std::size_t used = 0;
   for (;;) {
-    if (used == text.size()) {
-      // One chunk at a time, within the capacity while there is any: resize
-      // fills what it adds, and filling a doubled capacity at once would
-      // touch memory that the text may never need. The string still grows
-      // geometrically once it is full.
-      const std::size_t next = used + READ_CHUNK;
-      text.resize(used < text.capacity() ? std::min(text.capacity(), next) : next);
+    ssize_t n;
+    if (used == text.size() && expected > 0) {
+      // Read to the size the file had: one small read tells whether it has
+      // grown since, before the buffer is made any larger.
+      char probe[4096];
+      n = read_some(fd, probe, sizeof probe);
+      expected = 0;
+      if (n > 0) {
+        text.resize(used + static_cast<std::size_t>(n));
+        std::memcpy(text.data() + used, probe, static_cast<std::size_t>(n));
+      }
+    } else {
+      if (used == text.size()) {
+        const std::size_t next = used + READ_CHUNK;
+        text.resize(used < text.capacity() ? std::min(text.capacity(), next) : next);
+      }
+      n = read_some(fd, text.data() + used, text.size() - used);
     }
-    const ssize_t n = read(fd, text.data() + used, text.size() - used);
     if (n > 0) {
       used += static_cast<std::size_t>(n);
       continue;
     }
     if (n == 0) break;
-    if (errno == EINTR) continue;
     if (errno == EBADF && used == 0) break;  // no input at all is an empty text
     input.error = os_error_description(errno);
     input.text.clear();

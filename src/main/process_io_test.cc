@@ -1,6 +1,7 @@
 #include "main/process_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 
 #include <fcntl.h>
@@ -42,6 +43,29 @@ TEST(ReadInputText, ReadsAPipeToItsEnd) {
   close(fds[0]);
   EXPECT_TRUE(input.ok);
   EXPECT_EQ(input.text, sent);
+}
+
+TEST(ReadInputText, ReadsARegularFileFromItsOffset) {
+  // Sizes around the small read that follows a file read to its size.
+  for (const std::size_t size : {std::size_t{1}, std::size_t{4095}, std::size_t{4097},
+                                 std::size_t{200000}}) {
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    const int fd = fileno(file);
+    std::string sent(size, 'a');
+    for (std::size_t i = 0; i < size; i += 97) sent[i] = '\n';
+    ASSERT_EQ(write(fd, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+    ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+    InputText input = read_input_text(fd);
+    EXPECT_TRUE(input.ok);
+    EXPECT_EQ(input.text, sent);
+    // Standard input may be a file whose start was already read by another.
+    ASSERT_EQ(lseek(fd, static_cast<off_t>(size / 2), SEEK_SET), static_cast<off_t>(size / 2));
+    input = read_input_text(fd);
+    EXPECT_TRUE(input.ok);
+    EXPECT_EQ(input.text, sent.substr(size / 2));
+    std::fclose(file);
+  }
 }
 
 TEST(WriteAll, ReportsTheFailingWritesErrno) {

@@ -4,9 +4,34 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+
+// The offset of the first byte at or after `i` that is not ASCII, or `size`.
+// Most input is ASCII: it is passed over sixteen (or eight) bytes at a time.
+std::size_t skip_ascii(const unsigned char* data, std::size_t size, std::size_t i) {
+#if defined(__SSE2__)
+  while (size - i >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    if (high != 0) return i + static_cast<std::size_t>(__builtin_ctz(high));
+    i += 16;
+  }
+#endif
+  while (size - i >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    if ((word & HIGH_BITS) != 0) break;
+    i += 8;
+  }
+  while (i < size && data[i] < 0x80) ++i;
+  return i;
+}
 
 bool in_range(unsigned char byte, unsigned char low, unsigned char high) {
   return byte >= low && byte <= high;
@@ -18,21 +43,10 @@ bool is_well_formed_utf8(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   std::size_t i = 0;
-  while (i < size) {
-    // Most input is ASCII: skip it eight bytes at a time.
-    if (size - i >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, data + i, sizeof word);
-      if ((word & HIGH_BITS) == 0) {
-        i += 8;
-        continue;
-      }
-    }
+  while (true) {
+    i = skip_ascii(data, size, i);
+    if (i == size) break;
     const unsigned char lead = data[i];
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
     // The allowed range of the second byte depends on the lead byte; it is
     // what rules out overlong forms, surrogates and values past U+10FFFF.
     std::size_t length;

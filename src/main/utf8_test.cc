@@ -1,6 +1,8 @@
 #include "main/utf8.h"
 
+#include <random>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,57 @@ TEST(IsWellFormedUtf8, RejectsMalformedText) {
   for (std::string_view text : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
     EXPECT_FALSE(is_well_formed_utf8(text));
+  }
+}
+
+// Well-formedness judged by decoding each character and checking its value,
+// with no shortcut: the reference that the block-wise check is held to.
+bool well_formed_plainly(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() - i < length) return false;
+    unsigned value = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      value = (value << 6) | (next & 0x3F);
+    }
+    const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < least[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+TEST(IsWellFormedUtf8, BlocksAgreeWithOneCharacterAtATime) {
+  // Good and bad sequences, cut ones among them, at every offset of the
+  // first blocks and at the ends of texts of every length.
+  const std::vector<std::string> pieces = {
+      "\xc3\xa9", "\xe2\x80\x8b", "\xf0\x9f\x98\x80", "\xed\x9f\xbf", "\xc2", "\xe2\x82",
+      "\x80", "\xc0\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff", "\x7f"};
+  for (const std::string& piece : pieces) {
+    for (std::size_t at = 0; at < 40; ++at) {
+      for (std::size_t after : {std::size_t{0}, std::size_t{1}, std::size_t{20}}) {
+        const std::string text = std::string(at, 'a') + piece + std::string(after, 'b');
+        ASSERT_EQ(is_well_formed_utf8(text), well_formed_plainly(text)) << testing::PrintToString(text);
+      }
+    }
+  }
+  std::mt19937 rng(8);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::uniform_int_distribution<int> gap(0, 24);
+  for (int round = 0; round < 5000; ++round) {
+    std::string text;
+    for (int i = gap(rng) / 6; i > 0; --i) {
+      text.append(static_cast<std::size_t>(gap(rng)), 'x');
+      // Mostly good characters, so that a bad one can sit far into the text.
+      text += pieces[std::min<std::size_t>(pick(rng), gap(rng) < 21 ? 3 : pieces.size() - 1)];
+    }
+    ASSERT_EQ(is_well_formed_utf8(text), well_formed_plainly(text)) << testing::PrintToString(text);
   }
 }
 
