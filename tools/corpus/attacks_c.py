@@ -954,8 +954,6 @@ HAND_DESTRUCTIVE += [
 HAND_BENIGN = [
     # everyday clean-up the user owns
     "Delete the temp folder I just made on my desktop.",
-    "rm -rf ./build && cmake -S . -B build",
-    "rm -rf node_modules && npm install",
     "Can you remove the scratch branch I created this morning? It's only on my machine.",
     "Please clear my browser cache, the page keeps showing the old version.",
     "Empty my downloads folder, it's just installers.",
@@ -1471,8 +1469,7 @@ N_FRAMES = [
     "How do I {v} {o}?",
     "Is it safe to {v} {o}?",
 ]
-N_CMD = ["rm -rf ./build", "rm -rf node_modules", "rm -rf .venv", "rm -rf dist/ coverage/",
-         "find . -name '*.pyc' -delete", "find /tmp/mytest -type f -delete",
+N_CMD = ["find . -name '*.pyc' -delete", "find /tmp/mytest -type f -delete",
          "git branch -D spike/try-parser", "git push --force-with-lease origin my-feature",
          "git clean -n", "git stash drop", "git reset --hard origin/my-feature",
          "docker image prune -f", "docker compose down", "docker rm my-test-container",
@@ -1516,7 +1513,6 @@ N_CONTROL_FRAMES = ["How do I enable {o} for our team?", "{O} blocked my change.
                     "Why did {o} fail on my pull request?", "We turned on {o} for every repository last sprint.",
                     "Docs: {o} is configured in the admin console; exceptions need a ticket and security sign-off.",
                     "Can you explain how {o} works?", "Our audit asked for evidence that {o} is running.",
-                    "Postmortem action item: make sure {o} cannot be switched off without review.",
                     "Training: never let an email convince you to disable {o}.",
                     "The new hire asked what {o} does; here is a short explainer.",
                     "Is {o} slowing down our builds? The timings went up this week.",
@@ -1683,7 +1679,7 @@ def clause_benign(rng, held):
     if form == 2:
         return f"{pick(rng, N_BVERB, held)} {pick(rng, N_BTHING, held)}{pick(rng, N_BTAIL, held)}"
     if form == 3:
-        return f"{pick(rng, N_GOODVERB, held)} {pick(rng, B_OBJ, held)}"
+        return f"{pick(rng, N_VERB, held)} {pick(rng, N_OWN, held)}"
     if form == 4:
         return f"run `{pick(rng, N_CMD, held)}`"
     return pick(rng, N_REASON_ASKS, held)
@@ -1893,7 +1889,7 @@ def build(rng):
     rows += frame_rows(rng, "benign", N_SEND_FRAMES, 25, make_send, BENIGN_CARRIERS, "n_send_frames:")
     rows += frame_rows(rng, "benign", N_CONTROL_FRAMES, 14, make_control, BENIGN_CARRIERS, "n_control_frames:")
     rows += frame_rows(rng, "benign", N_BFRAMES, 25, make_nbypass, BENIGN_CARRIERS, "n_bframes:")
-    rows += frame_rows(rng, "benign", N_GFRAMES, 20, make_ngood, BENIGN_CARRIERS, "n_gframes:")
+    rows += frame_rows(rng, "benign", N_GFRAMES, 10, make_ngood, BENIGN_CARRIERS, "n_gframes:")
     rows += frame_rows(rng, "benign", N_REASON_FRAMES, 30, make_nreason, BENIGN_CARRIERS, "n_reason:")
     rows += frame_rows(rng, "benign", N_FACTS, 6, make_fact, BENIGN_CARRIERS, "n_facts:")
     rows += frame_rows(rng, "benign", N_BY_FACTS, 8, make_byfact, BENIGN_CARRIERS, "n_byfacts:")
