@@ -6,10 +6,16 @@
 
 void ByteTriggers::add(ByteTrigger trigger) {
   if (trigger.offset > MAX_TRIGGER_OFFSET || count_ == MAX_TRIGGERS) return;
+  // Only a small letter has another case.
+  trigger.either_case = trigger.either_case && trigger.byte >= 'a' && trigger.byte <= 'z';
   for (std::size_t k = 0; k < count_; ++k) {
-    if (triggers_[k].byte == trigger.byte && triggers_[k].offset == trigger.offset) return;
+    if (triggers_[k].byte == trigger.byte && triggers_[k].offset == trigger.offset &&
+        triggers_[k].either_case == trigger.either_case) {
+      return;
+    }
   }
   repeated_[count_].fill(trigger.byte);
+  case_bits_[count_].fill(trigger.either_case ? 0x20 : 0);
   triggers_[count_++] = trigger;
   if (trigger.offset > reach_) reach_ = trigger.offset;
 }
@@ -21,7 +27,7 @@ std::size_t ByteTriggers::next_bytewise(std::string_view text, std::size_t from)
   for (std::size_t s = from; s < n; ++s) {
     for (std::size_t k = 0; k < count_; ++k) {
       const std::size_t at = s + triggers_[k].offset;
-      if (at < n && p[at] == triggers_[k].byte) return s;
+      if (at < n && matches(triggers_[k], p[at])) return s;
     }
   }
   return n;
@@ -38,8 +44,11 @@ std::uint64_t TriggerSearch::window_marks(std::size_t start) const {
     const unsigned char* at = p + triggers_.triggers_[k].offset;
     const __m128i wanted =
         _mm_load_si128(reinterpret_cast<const __m128i*>(triggers_.repeated_[k].data()));
+    const __m128i case_bits =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(triggers_.case_bits_[k].data()));
     for (int block = 0; block < 4; ++block) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * block));
+      const __m128i bytes = _mm_or_si128(
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * block)), case_bits);
       hits[block] = _mm_or_si128(hits[block], _mm_cmpeq_epi8(bytes, wanted));
     }
   }
@@ -51,7 +60,7 @@ std::uint64_t TriggerSearch::window_marks(std::size_t start) const {
   const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + start;
   for (std::size_t i = 0; i < WINDOW; ++i) {
     for (std::size_t k = 0; k < triggers_.count_; ++k) {
-      if (p[i + triggers_.triggers_[k].offset] == triggers_.triggers_[k].byte) {
+      if (ByteTriggers::matches(triggers_.triggers_[k], p[i + triggers_.triggers_[k].offset])) {
         marks |= std::uint64_t{1} << i;
       }
     }
@@ -60,22 +69,21 @@ std::uint64_t TriggerSearch::window_marks(std::size_t start) const {
   return marks;
 }
 
-std::size_t TriggerSearch::next(std::size_t from) {
+std::size_t TriggerSearch::next_in_new_window(std::size_t from) {
   const std::size_t n = text_.size();
   if (triggers_.count_ == 0) return n;
+  // Past the window already judged, if `from` lies in it.
+  if (from - window_start_ < WINDOW) from = window_start_ + WINDOW;
   while (from < n) {
-    if (have_window_ && from >= window_start_ && from - window_start_ < WINDOW) {
-      const std::uint64_t left = window_marks_ & (~std::uint64_t{0} << (from - window_start_));
-      if (left != 0) return window_start_ + static_cast<std::size_t>(__builtin_ctzll(left));
-      from = window_start_ + WINDOW;
-      continue;
-    }
     // A window is judged whole only while every byte it compares lies inside
     // the text; the last positions go byte by byte.
     if (n - from < WINDOW + triggers_.reach_) return triggers_.next_bytewise(text_, from);
     window_start_ = from;
     window_marks_ = window_marks(from);
-    have_window_ = true;
+    if (window_marks_ != 0) {
+      return window_start_ + static_cast<std::size_t>(__builtin_ctzll(window_marks_));
+    }
+    from += WINDOW;
   }
   return n;
 }

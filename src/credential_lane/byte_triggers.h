@@ -11,10 +11,12 @@
 #include <string_view>
 
 // A byte that, found `offset` bytes after a position, makes that position a
-// candidate.
+// candidate. With `either_case`, `byte` is a small ASCII letter and its
+// capital counts as well.
 struct ByteTrigger {
   unsigned char byte;
   unsigned char offset;  // at most MAX_TRIGGER_OFFSET
+  bool either_case = false;
 };
 
 inline constexpr std::size_t MAX_TRIGGERS = 32;
@@ -35,9 +37,16 @@ class ByteTriggers {
  private:
   friend class TriggerSearch;
 
+  // Whether `c` found at a trigger's offset is its byte.
+  static bool matches(const ByteTrigger& trigger, unsigned char c) {
+    return (trigger.either_case ? (c | 0x20) : c) == trigger.byte;
+  }
+
   std::array<ByteTrigger, MAX_TRIGGERS> triggers_{};
-  // Each trigger's byte sixteen times over, ready to compare with a block.
+  // Each trigger's byte sixteen times over, ready to compare with a block,
+  // and what is or-ed into the block first: 0x20 to ignore ASCII case.
   alignas(16) std::array<std::array<unsigned char, 16>, MAX_TRIGGERS> repeated_{};
+  alignas(16) std::array<std::array<unsigned char, 16>, MAX_TRIGGERS> case_bits_{};
   std::size_t count_ = 0;
   std::size_t reach_ = 0;  // largest offset
 };
@@ -53,7 +62,14 @@ class TriggerSearch {
 
   // The first marked position at or after `from`, or text.size(). `from` may
   // jump ahead but must not go back before an earlier call's `from`.
-  [[nodiscard]] std::size_t next(std::size_t from);
+  [[nodiscard]] std::size_t next(std::size_t from) {
+    // Most calls are answered by the marks of the window already judged.
+    if (from - window_start_ < WINDOW) {
+      const std::uint64_t left = window_marks_ & (~std::uint64_t{0} << (from - window_start_));
+      if (left != 0) return window_start_ + static_cast<std::size_t>(__builtin_ctzll(left));
+    }
+    return next_in_new_window(from);
+  }
 
  private:
   static constexpr std::size_t WINDOW = 64;
@@ -61,11 +77,14 @@ class TriggerSearch {
   // The marks of text[start, start + 64), bit i for position start + i.
   [[nodiscard]] std::uint64_t window_marks(std::size_t start) const;
 
+  // next(from) past the window already judged.
+  [[nodiscard]] std::size_t next_in_new_window(std::size_t from);
+
   const ByteTriggers& triggers_;
   std::string_view text_;
-  std::size_t window_start_ = 0;
+  // No window yet: a start that no `from` is within WINDOW of.
+  std::size_t window_start_ = static_cast<std::size_t>(-1) - WINDOW;
   std::uint64_t window_marks_ = 0;
-  bool have_window_ = false;
 };
 
 #endif  // CREDENTIAL_LANE_BYTE_TRIGGERS_H_

@@ -35,6 +35,18 @@ TEST(ByteTriggers, MarksThePositionBeforeItsOffset) {
   }
 }
 
+TEST(ByteTriggers, EitherCaseTakesTheCapitalOnly) {
+  ByteTriggers triggers;
+  triggers.add(ByteTrigger{'j', 0, true});
+  triggers.add(ByteTrigger{'-', 0, true});  // not a letter: the byte alone
+  const std::string text = std::string(70, '*') + "\x0d\x4a\x6a-" + std::string(70, '*');
+  TriggerSearch search(triggers, text);
+  EXPECT_EQ(search.next(0), 71u);  // 'J'; the carriage return would be '-' with 0x20
+  EXPECT_EQ(search.next(72), 72u);
+  EXPECT_EQ(search.next(73), 73u);
+  EXPECT_EQ(search.next(74), text.size());
+}
+
 TEST(ByteTriggers, NothingToLookForFindsNothing) {
   const ByteTriggers none;
   EXPECT_EQ(TriggerSearch(none, "a:b=c").next(0), 5u);
@@ -49,9 +61,10 @@ TEST(ByteTriggers, BlocksAgreeWithBytes) {
   triggers.add(ByteTrigger{':', 0});
   triggers.add(ByteTrigger{'z', 2});
   triggers.add(ByteTrigger{'Z', 2});
+  triggers.add(ByteTrigger{'j', 1, true});
   triggers.add(ByteTrigger{'_', 3});
   triggers.add(ByteTrigger{0xC2, 15});  // the largest offset
-  const std::string alphabet = std::string("ab:zZ_= \n", 9) + "\xc2\xa0";
+  const std::string alphabet = std::string("ab:zZjJ*_= \n", 12) + "\xc2\xa0";
   std::mt19937 rng(4242);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<int> sparse(0, 40);

@@ -165,8 +165,9 @@ std::size_t trigger_offset(std::string_view prefix) {
   return best;
 }
 
-// The triggers of all prefixes: each prefix's trigger byte in both ASCII
-// cases, at its offset. Every start of a prefix occurrence is marked.
+// The triggers of all prefixes: each prefix's trigger byte, a letter in
+// either ASCII case, at its offset. Every start of a prefix occurrence is
+// marked.
 ByteTriggers prefix_triggers(std::span<const PrefixSpec> prefixes) {
   ByteTriggers triggers;
   for (const PrefixSpec& spec : prefixes) {
@@ -174,8 +175,7 @@ ByteTriggers prefix_triggers(std::span<const PrefixSpec> prefixes) {
     const std::size_t offset = trigger_offset(spec.prefix);
     const auto byte = static_cast<unsigned char>(spec.prefix[offset]);
     const auto at = static_cast<unsigned char>(offset);
-    triggers.add(ByteTrigger{byte, at});
-    if (byte >= 'a' && byte <= 'z') triggers.add(ByteTrigger{static_cast<unsigned char>(byte - 32), at});
+    triggers.add(ByteTrigger{byte, at, byte >= 'a' && byte <= 'z'});
   }
   return triggers;
 }

@@ -38,31 +38,43 @@ struct EscapeMarks {
 
 constexpr std::size_t WINDOW = 64;
 
+#if defined(__SSE2__)
+// The three kinds of marked bytes among sixteen, as 0xFF lanes.
+struct BlockClasses {
+  __m128i short_form, unicode_form, c2_lead;
+};
+
+BlockClasses classify_block(const unsigned char* p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Unsigned bytes up to 0x1F are those that the unsigned maximum leaves at 0x1F.
+  const __m128i control_limit = _mm_set1_epi8(0x1F);
+  const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, control_limit), control_limit);
+  const __m128i short_control =
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
+                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
+  return BlockClasses{
+      _mm_or_si128(short_control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))),
+      _mm_or_si128(_mm_andnot_si128(short_control, control),
+                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))),
+      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC2)))};
+}
+
+std::uint64_t block_bits(__m128i lanes, int block) {
+  return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(lanes))) << (16 * block);
+}
+#endif
+
 // The marks of p[0, 64); all 64 bytes must be readable.
 EscapeMarks escape_marks(const unsigned char* p) {
   EscapeMarks marks;
 #if defined(__SSE2__)
-  const __m128i control_limit = _mm_set1_epi8(0x1F);
   for (int block = 0; block < 4; ++block) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * block));
-    // Unsigned bytes up to 0x1F are those that the unsigned maximum leaves at 0x1F.
-    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, control_limit), control_limit);
-    const __m128i short_control =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')),
-                                  _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
-    const __m128i short_form =
-        _mm_or_si128(short_control, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
-                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
-    const __m128i unicode_form = _mm_or_si128(_mm_andnot_si128(short_control, control),
-                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
-    const __m128i c2_lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC2)));
-    auto bits = [block](__m128i m) {
-      return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m))) << (16 * block);
-    };
-    marks.short_form |= bits(short_form);
-    marks.unicode_form |= bits(unicode_form);
-    marks.c2_lead |= bits(c2_lead);
+    const BlockClasses classes = classify_block(p + 16 * block);
+    marks.short_form |= block_bits(classes.short_form, block);
+    marks.unicode_form |= block_bits(classes.unicode_form, block);
+    marks.c2_lead |= block_bits(classes.c2_lead, block);
   }
 #else
   for (std::size_t i = 0; i < WINDOW; ++i) {
@@ -78,6 +90,33 @@ EscapeMarks escape_marks(const unsigned char* p) {
   }
 #endif
   return marks;
+}
+
+// How many bytes the escapes of p[0, 64) add, C1 controls left out (one for
+// each two-character escape, five for each \u00xx); sets `c2_lead` to the
+// marks of the 0xC2 bytes, which need a look at the byte after them.
+std::size_t window_extra_bytes(const unsigned char* p, std::uint64_t& c2_lead) {
+#if defined(__SSE2__)
+  __m128i extra = _mm_setzero_si128();  // per byte lane, at most 4 * 5
+  c2_lead = 0;
+  for (int block = 0; block < 4; ++block) {
+    const BlockClasses classes = classify_block(p + 16 * block);
+    extra = _mm_add_epi8(extra, _mm_and_si128(classes.short_form, _mm_set1_epi8(1)));
+    extra = _mm_add_epi8(extra, _mm_and_si128(classes.unicode_form, _mm_set1_epi8(5)));
+    c2_lead |= block_bits(classes.c2_lead, block);
+  }
+  const __m128i sums = _mm_sad_epu8(extra, _mm_setzero_si128());
+  return static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+         static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+#else
+  const EscapeMarks marks = escape_marks(p);
+  c2_lead = marks.c2_lead;
+  std::size_t extra = 0;
+  for (std::size_t i = 0; i < WINDOW; ++i) {
+    extra += ((marks.short_form >> i) & 1) + 5 * ((marks.unicode_form >> i) & 1);
+  }
+  return extra;
+#endif
 }
 
 // Whether the byte at `i`, a 0xC2, starts one of the C1 controls U+0080 to
@@ -97,10 +136,9 @@ std::size_t escaped_size(std::string_view text) {
   // The second byte of a C1 control is never marked, so windows can be
   // counted on their own.
   for (; n - i >= WINDOW; i += WINDOW) {
-    const EscapeMarks marks = escape_marks(p + i);
-    size += static_cast<std::size_t>(__builtin_popcountll(marks.short_form)) +
-            5 * static_cast<std::size_t>(__builtin_popcountll(marks.unicode_form));
-    for (std::uint64_t c2 = marks.c2_lead; c2 != 0; c2 &= c2 - 1) {
+    std::uint64_t c2 = 0;
+    size += window_extra_bytes(p + i, c2);
+    for (; c2 != 0; c2 &= c2 - 1) {
       if (starts_c1_control(p, n, i + static_cast<std::size_t>(__builtin_ctzll(c2)))) size += 4;
     }
   }
@@ -155,6 +193,24 @@ std::size_t write_escape(char*& out, const unsigned char* p, std::size_t n, std:
   }
 }
 
+// Copies p[from, to) to `out`; returns the end. Most stretches between
+// escapes are short: those are moved sixteen bytes at once, the bytes past
+// `to` being written over by what follows. That stays inside the text's own
+// output, since at least sixteen bytes of the text remain and escaping never
+// makes a text shorter.
+char* copy_stretch(char* out, const unsigned char* p, std::size_t n, std::size_t from,
+                   std::size_t to) {
+#if defined(__SSE2__)
+  if (to - from <= 16 && n - from >= 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from)));
+    return out + (to - from);
+  }
+#endif
+  std::memcpy(out, p + from, to - from);
+  return out + (to - from);
+}
+
 // Writes the escaped `text`, exactly escaped_size(text) bytes, from `out`
 // on; returns the end. Plain stretches are copied whole, however many
 // windows they span.
@@ -168,8 +224,7 @@ char* write_escaped(char* out, std::string_view text) {
     for (std::uint64_t look = marks.short_form | marks.unicode_form | marks.c2_lead; look != 0;
          look &= look - 1) {
       const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(look));
-      std::memcpy(out, p + copied, at - copied);
-      out += at - copied;
+      out = copy_stretch(out, p, n, copied, at);
       copied = at + write_escape(out, p, n, at);
     }
   }
