@@ -67,6 +67,47 @@ TEST(TokenEnd, NeverReadsPastATruncatedCharacter) {
   }
 }
 
+// The end of a token found one whole character at a time against the list
+// of White_Space code points: the reference for the block-wise search.
+std::size_t token_end_plainly(std::string_view text, std::size_t start) {
+  for (std::size_t i = start; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (text.size() - i < length) return text.size();  // a cut character ends nothing
+    unsigned cp = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const bool white = (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 ||
+                       cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 ||
+                       cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
+    if (white || cp == ',' || cp == ';') return i;
+    i += length;
+  }
+  return text.size();
+}
+
+TEST(TokenEnd, BlocksAgreeWithOneCharacterAtATime) {
+  // Terminators and characters that share their lead bytes, at every offset
+  // of the first blocks, alone or cut short at the very end of the text.
+  const std::vector<std::string> pieces = {
+      " ", ",", ";", "\t", "\v", "\r", "\x08", "\x0e", "\u0085", "\u00a0", "\u00a1", "\u1680",
+      "\u1681", "\u2000", "\u200a", "\u200b", "\u2028", "\u202f", "\u205f", "\u2060",
+      "\u3000", "\u3001", "\u00e0", "\ue000", "\xe2\x80", "\xc2", "\xe3"};
+  for (const std::string& piece : pieces) {
+    for (std::size_t at = 0; at < 40; ++at) {
+      for (std::size_t after : {std::size_t{0}, std::size_t{20}}) {
+        const std::string text = std::string(at, 'x') + piece + std::string(after, 'y');
+        const auto buffer = std::make_unique<char[]>(text.size());  // no slack after the text
+        text.copy(buffer.get(), text.size());
+        const std::string_view exact(buffer.get(), text.size());
+        for (std::size_t start : {std::size_t{0}, at / 2, at}) {
+          ASSERT_EQ(token_end(exact, start), token_end_plainly(text, start))
+              << testing::PrintToString(text) << " from " << start;
+        }
+      }
+    }
+  }
+}
+
 struct Found {
   std::string text;
   std::string_view prefix;
