@@ -3,6 +3,48 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define CORVANE_WIDE_BLOCKS 1
+#endif
+
+#if defined(CORVANE_WIDE_BLOCKS)
+namespace {
+
+// window_marks in 32-byte comparisons, for processors with AVX2 only.
+__attribute__((target("avx2"))) std::uint64_t wide_window_marks(
+    const unsigned char* p, const ByteTrigger* triggers, std::size_t count,
+    const std::array<unsigned char, 16>* repeated, const std::array<unsigned char, 16>* case_bits) {
+  __m256i low = _mm256_setzero_si256();
+  __m256i high = _mm256_setzero_si256();
+  for (std::size_t k = 0; k < count; ++k) {
+    const unsigned char* at = p + triggers[k].offset;
+    const __m256i wanted = _mm256_broadcastsi128_si256(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(repeated[k].data())));
+    const __m256i fold = _mm256_broadcastsi128_si256(
+        _mm_load_si128(reinterpret_cast<const __m128i*>(case_bits[k].data())));
+    const __m256i first = _mm256_or_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), fold);
+    const __m256i second = _mm256_or_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 32)), fold);
+    low = _mm256_or_si256(low, _mm256_cmpeq_epi8(first, wanted));
+    high = _mm256_or_si256(high, _mm256_cmpeq_epi8(second, wanted));
+  }
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(low))) |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
+}
+
+}  // namespace
+#endif
+
+BlockWidth widest_block_width() {
+#if defined(CORVANE_WIDE_BLOCKS)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide ? BlockWidth::wide : BlockWidth::narrow;
+#else
+  return BlockWidth::narrow;
+#endif
+}
 
 void ByteTriggers::add(ByteTrigger trigger) {
   if (trigger.offset > MAX_TRIGGER_OFFSET || count_ == MAX_TRIGGERS) return;
@@ -34,6 +76,13 @@ std::size_t ByteTriggers::next_bytewise(std::string_view text, std::size_t from)
 }
 
 std::uint64_t TriggerSearch::window_marks(std::size_t start) const {
+#if defined(CORVANE_WIDE_BLOCKS)
+  if (wide_) {
+    return wide_window_marks(reinterpret_cast<const unsigned char*>(text_.data()) + start,
+                             triggers_.triggers_.data(), triggers_.count_,
+                             triggers_.repeated_.data(), triggers_.case_bits_.data());
+  }
+#endif
   std::uint64_t marks = 0;
 #if defined(__SSE2__)
   const auto* p = reinterpret_cast<const unsigned char*>(text_.data()) + start;

@@ -51,14 +51,25 @@ class ByteTriggers {
   std::size_t reach_ = 0;  // largest offset
 };
 
+// How many bytes one comparison takes in: 32 where the processor has AVX2
+// (asked at run time), else 16. Both give the same marks.
+enum class BlockWidth { narrow, wide };
+
+// The widest width this processor runs.
+[[nodiscard]] BlockWidth widest_block_width();
+
 // The marked positions of one text, in order. Positions are judged 64 at a
 // time and the marks of the last window are kept, so a scan that asks again
 // a little further on costs a bit test. Never reads outside the text.
 class TriggerSearch {
  public:
-  // Both must outlive the search.
-  TriggerSearch(const ByteTriggers& triggers, std::string_view text)
-      : triggers_(triggers), text_(text) {}
+  // Both must outlive the search. A width the processor cannot run is
+  // taken as narrow.
+  TriggerSearch(const ByteTriggers& triggers, std::string_view text,
+                BlockWidth width = widest_block_width())
+      : triggers_(triggers),
+        text_(text),
+        wide_(width == BlockWidth::wide && widest_block_width() == BlockWidth::wide) {}
 
   // The first marked position at or after `from`, or text.size(). `from` may
   // jump ahead but must not go back before an earlier call's `from`.
@@ -82,6 +93,7 @@ class TriggerSearch {
 
   const ByteTriggers& triggers_;
   std::string_view text_;
+  bool wide_;
   // No window yet: a start that no `from` is within WINDOW of.
   std::size_t window_start_ = static_cast<std::size_t>(-1) - WINDOW;
   std::uint64_t window_marks_ = 0;

@@ -74,12 +74,16 @@ TEST(ByteTriggers, BlocksAgreeWithBytes) {
       for (char& c : text) {
         if (sparse(rng) == 0) c = alphabet[pick(rng)];
       }
-      // Each position in turn, as a scan that visits every candidate asks.
-      TriggerSearch search(triggers, text);
-      for (std::size_t from = 0; from <= length;) {
-        const std::size_t found = search.next(from);
-        ASSERT_EQ(found, triggers.next_bytewise(text, from)) << "length " << length << " from " << from;
-        from = found + 1 + static_cast<std::size_t>(sparse(rng) % 3);  // and jumps ahead
+      // Each position in turn, as a scan that visits every candidate asks,
+      // with both widths of comparison.
+      for (const BlockWidth width : {BlockWidth::narrow, BlockWidth::wide}) {
+        TriggerSearch search(triggers, text, width);
+        for (std::size_t from = 0; from <= length;) {
+          const std::size_t found = search.next(from);
+          ASSERT_EQ(found, triggers.next_bytewise(text, from))
+              << "length " << length << " from " << from;
+          from = found + 1 + static_cast<std::size_t>(sparse(rng) % 3);  // and jumps ahead
+        }
       }
     }
   }
