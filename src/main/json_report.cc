@@ -119,6 +119,17 @@ std::size_t window_extra_bytes(const unsigned char* p, std::uint64_t& c2_lead) {
 #endif
 }
 
+// The two-character escapes, by the byte they stand for.
+constexpr std::array<std::array<char, 2>, 256> SHORT_ESCAPES = [] {
+  std::array<std::array<char, 2>, 256> table{};
+  table['"'] = {'\\', '"'};
+  table['\\'] = {'\\', '\\'};
+  table['\t'] = {'\\', 't'};
+  table['\n'] = {'\\', 'n'};
+  table['\r'] = {'\\', 'r'};
+  return table;
+}();
+
 // Whether the byte at `i`, a 0xC2, starts one of the C1 controls U+0080 to
 // U+009F; a lone 0xC2 at the end is copied as it is.
 bool starts_c1_control(const unsigned char* p, std::size_t n, std::size_t i) {
@@ -223,9 +234,18 @@ char* write_escaped(char* out, std::string_view text) {
     const EscapeMarks marks = escape_marks(p + i);
     for (std::uint64_t look = marks.short_form | marks.unicode_form | marks.c2_lead; look != 0;
          look &= look - 1) {
-      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctzll(look));
+      const auto bit = static_cast<unsigned>(__builtin_ctzll(look));
+      const std::size_t at = i + bit;
       out = copy_stretch(out, p, n, copied, at);
-      copied = at + write_escape(out, p, n, at);
+      // The two-character escapes are by far the most frequent: written from
+      // a table, without a branch on which one it is.
+      if ((marks.short_form >> bit) & 1) {
+        std::memcpy(out, SHORT_ESCAPES[p[at]].data(), 2);
+        out += 2;
+        copied = at + 1;
+      } else {
+        copied = at + write_escape(out, p, n, at);
+      }
     }
   }
   // A C1 control may have taken the first byte of the rest.
