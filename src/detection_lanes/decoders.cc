@@ -44,11 +44,9 @@ bool mostly_printable(std::string_view bytes) {
   return printable * 100 / bytes.size() >= MIN_PRINTABLE_PERCENT;
 }
 
-// The shared tail of both decoders.
-std::optional<std::string> accept_decoded(std::string decoded) {
-  if (decoded.size() < MIN_DECODED_BYTES) return std::nullopt;
-  if (!mostly_printable(decoded) || !is_well_formed_utf8(decoded)) return std::nullopt;
-  return decoded;
+// The shared test of both decoders.
+bool acceptable(std::string_view decoded) {
+  return decoded.size() >= MIN_DECODED_BYTES && mostly_printable(decoded) && is_well_formed_utf8(decoded);
 }
 
 }  // namespace
@@ -58,8 +56,10 @@ std::optional<std::string> base64_decode_candidate(std::string_view run) {
   for (char c : run) {
     if (c != '=' && base64_value(static_cast<unsigned char>(c)) < 0) return std::nullopt;
   }
-  std::string decoded;
-  decoded.reserve(run.size() * 3 / 4);
+  // Most runs that reach here are names and paths that decode to no text:
+  // they are judged in place and copied only when accepted.
+  char decoded[MAX_BASE64_RUN * 3 / 4];
+  std::size_t size = 0;
   std::uint32_t pending = 0;
   int pending_bits = 0;
   for (char c : run) {
@@ -68,11 +68,13 @@ std::optional<std::string> base64_decode_candidate(std::string_view run) {
     pending_bits += 6;
     if (pending_bits >= 8) {
       pending_bits -= 8;
-      decoded.push_back(static_cast<char>((pending >> pending_bits) & 0xFF));
+      decoded[size++] = static_cast<char>((pending >> pending_bits) & 0xFF);
       pending &= (1u << pending_bits) - 1;
     }
   }
-  return accept_decoded(std::move(decoded));
+  const std::string_view view(decoded, size);
+  if (!acceptable(view)) return std::nullopt;
+  return std::string(view);
 }
 
 std::optional<std::string> decode_continuous_hex(std::string_view run) {
@@ -85,5 +87,6 @@ std::optional<std::string> decode_continuous_hex(std::string_view run) {
     if (high < 0 || low < 0) return std::nullopt;
     decoded.push_back(static_cast<char>(high * 16 + low));
   }
-  return accept_decoded(std::move(decoded));
+  if (!acceptable(decoded)) return std::nullopt;
+  return decoded;
 }

@@ -1,6 +1,7 @@
 #include "detection_lanes/normalize.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
@@ -73,6 +74,31 @@ void erase_zero_width(std::string& text, bool lower_case) {
   text.resize(write);
 }
 
+// Eight bytes at a time: the scans below skip plain ASCII quickly.
+constexpr std::uint64_t ONES = 0x0101010101010101u;
+constexpr std::uint64_t HIGHS = 0x8080808080808080u;
+
+std::uint64_t load8(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+void store8(char* at, std::uint64_t word) { std::memcpy(at, &word, sizeof word); }
+
+// The high bit of each byte of `word` (all below 0x80) that is 'A' to 'Z'.
+constexpr std::uint64_t upper_bits(std::uint64_t word) {
+  const std::uint64_t from_a = word + (0x80 - 'A') * ONES;    // high bit: byte >= 'A'
+  const std::uint64_t past_z = word + (0x80 - 'Z' - 1) * ONES;  // high bit: byte > 'Z'
+  return from_a & ~past_z & HIGHS;
+}
+
+// Whether a byte of `word` equals `byte`, or has its high bit set.
+constexpr bool holds_byte_or_high(std::uint64_t word, char byte) {
+  const std::uint64_t same = word ^ (static_cast<unsigned char>(byte) * ONES);
+  return (((same - ONES) & ~same) | word) & HIGHS;
+}
+
 // Collects the joined variants and hands them on in pieces of at most
 // `piece_bytes`, each with its zero-width characters removed and its ASCII
 // letters lowered, so a huge text never has its whole detection text in
@@ -93,6 +119,18 @@ class PieceWriter {
       if (size_ == buffer_.size()) flush(false);
       const std::size_t n = std::min(bytes.size(), buffer_.size() - size_);
       std::memcpy(buffer_.data() + size_, bytes.data(), n);
+      size_ += n;
+      bytes.remove_prefix(n);
+    }
+  }
+
+  // `bytes`, each passed through `table`.
+  void append_mapped(std::string_view bytes, const std::array<char, 256>& table) {
+    while (!bytes.empty()) {
+      if (size_ == buffer_.size()) flush(false);
+      const std::size_t n = std::min(bytes.size(), buffer_.size() - size_);
+      char* const out = buffer_.data() + size_;
+      for (std::size_t i = 0; i < n; ++i) out[i] = table[static_cast<unsigned char>(bytes[i])];
       size_ += n;
       bytes.remove_prefix(n);
     }
@@ -141,17 +179,29 @@ class PieceWriter {
     const std::size_t end = size_ - held;
     // Every zero-width character that starts before `end` also ends there.
     const std::string_view view(buffer_.data(), end);
+    char* const data = buffer_.data();
     std::size_t write = 0;
     std::size_t read = 0;
     while (read < end) {
-      if (static_cast<unsigned char>(view[read]) >= 0xE2) {
-        if (const std::size_t skip = zero_width_at(view, read)) {
-          read += skip;
-          continue;
-        }
+      // Plain ASCII, eight bytes at a time.
+      while (end - read >= 8) {
+        const std::uint64_t word = load8(data + read);
+        if (word & HIGHS) break;
+        store8(data + write, word | (upper_bits(word) >> 2));
+        read += 8;
+        write += 8;
       }
-      const char c = view[read++];
-      buffer_[write++] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      const std::size_t stop = std::min(end, read + 8);
+      while (read < stop) {
+        if (static_cast<unsigned char>(view[read]) >= 0xE2) {
+          if (const std::size_t skip = zero_width_at(view, read)) {
+            read += skip;
+            continue;
+          }
+        }
+        const char c = view[read++];
+        data[write++] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      }
     }
     if (write > 0) sink_(std::string_view(buffer_.data(), write));
     std::memmove(buffer_.data(), buffer_.data() + end, held);
@@ -196,57 +246,100 @@ bool some_escape_decodes(std::string_view text, char lead) {
   return false;
 }
 
+// The end of the stretch from `i` that holds neither a `lead` byte nor a byte
+// of a multi-byte character: such a stretch reads as itself.
+std::size_t plain_stretch_end(std::string_view text, std::size_t i, char lead) {
+  while (text.size() - i >= 8 && !holds_byte_or_high(load8(text.data() + i), lead)) i += 8;
+  while (i < text.size() && text[i] != lead && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 void write_percent_variant(std::string_view text, PieceWriter& out) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%') {
-      const long value = percent_escape_at(text, i);
-      if (value >= 0) {
-        out.put_utf8(static_cast<std::uint32_t>(value));
-        i += 2;
-        continue;
-      }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t stop = plain_stretch_end(text, i, '%');
+    out.append(text.substr(i, stop - i));
+    i = stop;
+    if (i == text.size()) break;
+    if (const long value = percent_escape_at(text, i); value >= 0) {
+      out.put_utf8(static_cast<std::uint32_t>(value));
+      i += 3;
+      continue;
     }
-    out.put_byte_reading(text[i]);
+    out.put_byte_reading(text[i++]);
   }
 }
 
 void write_backslash_variant(std::string_view text, PieceWriter& out) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      const Escape escape = backslash_escape_at(text, i);
-      if (escape.value >= 0) {
-        out.put_utf8(static_cast<std::uint32_t>(escape.value));
-        i += escape.length - 1;
-        continue;
-      }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t stop = plain_stretch_end(text, i, '\\');
+    out.append(text.substr(i, stop - i));
+    i = stop;
+    if (i == text.size()) break;
+    if (const Escape escape = backslash_escape_at(text, i); escape.value >= 0) {
+      out.put_utf8(static_cast<std::uint32_t>(escape.value));
+      i += escape.length;
+      continue;
     }
-    out.put_byte_reading(text[i]);
+    out.put_byte_reading(text[i++]);
   }
 }
 
-constexpr bool is_base64_run_byte(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '-' || c == '/' || c == '=' || c == '_';
+constexpr std::size_t MIN_BASE64_RUN = 24;
+constexpr std::size_t MAX_BASE64_RUN = 512;
+constexpr std::size_t MIN_HEX_RUN = 16;
+static_assert(MIN_HEX_RUN <= MIN_BASE64_RUN);
+
+constexpr std::uint8_t BASE64_RUN = 1;
+constexpr std::uint8_t HEX_RUN = 2;
+
+constexpr std::array<std::uint8_t, 256> make_run_classes() {
+  std::array<std::uint8_t, 256> classes{};
+  for (std::size_t b = 0; b < classes.size(); ++b) {
+    const auto c = static_cast<unsigned char>(b);
+    const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '+' || c == '-' || c == '/' || c == '=' || c == '_';
+    classes[b] = static_cast<std::uint8_t>((base64 ? BASE64_RUN : 0) | (hex_value(c) >= 0 ? HEX_RUN : 0));
+  }
+  return classes;
 }
+constexpr std::array<std::uint8_t, 256> RUN_CLASSES = make_run_classes();
 
-constexpr bool is_hex_run_byte(unsigned char c) { return hex_value(c) >= 0; }
-
-// Hands every maximal run of `in_run` bytes to `decode` and writes each
-// decoded text as a line of its own, in the order of the runs. Every byte of
-// a multi-byte character lies outside both run sets, so such a character
-// (a zero-width one included) ends a run.
-template <typename InRun, typename Decode>
-void write_decoded_runs(std::string_view text, PieceWriter& out, InRun in_run, Decode decode) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && in_run(static_cast<unsigned char>(text[i]))) continue;
-    if (i > start) {
-      if (std::optional<std::string> decoded = decode(text.substr(start, i - start))) {
+// Writes the decoded text of every base64 run that its decoder accepts, then
+// that of every such hex run, each as a line of its own, in the order of the
+// runs. Every hex digit is a base64 character and no other byte is either,
+// so each hex run lies inside a base64 run, and one pass over the base64
+// runs finds both kinds. Runs that fail the decoders' length rules are not
+// handed over, as a long text holds millions of short runs. Every byte of a
+// multi-byte character lies outside both run sets, so such a character (a
+// zero-width one included) ends a run.
+void write_decoded_runs(std::string_view text, PieceWriter& out) {
+  std::vector<std::string_view> hex_runs;
+  const auto take_run = [&](std::string_view run) {
+    if (run.size() >= MIN_BASE64_RUN && run.size() <= MAX_BASE64_RUN) {
+      if (std::optional<std::string> decoded = base64_decode_candidate(run)) {
         out.put('\n');
         out.append(*decoded);
       }
     }
-    start = i + 1;
+    std::size_t hex = 0;  // length of the hex run that ends at i
+    for (std::size_t i = 0; i <= run.size(); ++i) {
+      const bool in_hex = i < run.size() && (RUN_CLASSES[static_cast<unsigned char>(run[i])] & HEX_RUN) != 0;
+      if (!in_hex && hex >= MIN_HEX_RUN && hex % 2 == 0) hex_runs.push_back(run.substr(i - hex, hex));
+      hex = in_hex ? hex + 1 : 0;
+    }
+  };
+  std::size_t run = 0;  // length of the base64 run that ends at i
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool in_run = (RUN_CLASSES[static_cast<unsigned char>(text[i])] & BASE64_RUN) != 0;
+    if (!in_run & (run >= MIN_HEX_RUN)) take_run(text.substr(i - run, run));
+    run = in_run ? run + 1 : 0;
+  }
+  if (run >= MIN_HEX_RUN) take_run(text.substr(text.size() - run));
+  for (std::string_view hex_run : hex_runs) {
+    if (std::optional<std::string> decoded = decode_continuous_hex(hex_run)) {
+      out.put('\n');
+      out.append(*decoded);
+    }
   }
 }
 
@@ -255,6 +348,13 @@ constexpr char rot13_char(char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<char>('A' + (c - 'A' + 13) % 26);
   return c;
 }
+
+constexpr std::array<char, 256> make_rot13_table() {
+  std::array<char, 256> table{};
+  for (std::size_t b = 0; b < table.size(); ++b) table[b] = rot13_char(static_cast<char>(b));
+  return table;
+}
+constexpr std::array<char, 256> ROT13_TABLE = make_rot13_table();
 
 }  // namespace
 
@@ -281,16 +381,9 @@ void stream_detection_text(std::string_view text, const DetectionTextSink& sink,
     out.put('\n');
     write_backslash_variant(text, out);
   }
-  // Runs that fail the decoders' length rules are not handed over: a long
-  // text holds millions of short runs.
-  write_decoded_runs(text, out, is_base64_run_byte, [](std::string_view run) {
-    return run.size() >= 24 && run.size() <= 512 ? base64_decode_candidate(run) : std::nullopt;
-  });
-  write_decoded_runs(text, out, is_hex_run_byte, [](std::string_view run) {
-    return run.size() >= 16 && run.size() % 2 == 0 ? decode_continuous_hex(run) : std::nullopt;
-  });
+  write_decoded_runs(text, out);
   out.put('\n');
-  for (char c : text) out.put(rot13_char(c));
+  out.append_mapped(text, ROT13_TABLE);
   out.finish();
 }
 

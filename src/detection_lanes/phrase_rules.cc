@@ -99,24 +99,42 @@ class RuleMatcher {
   // and a look-alike line equal to the detection text reaches the states the
   // detection text reaches, so reading it when the rule text would leave it
   // out changes nothing.
+  //
+  // Each step waits for the table look-up before it, so a long piece is read
+  // as two halves side by side. The second half's scans start from the root
+  // far enough back that every entry ending in that half lies whole in what
+  // they read (the letters-only scan counts only the bytes it takes in), so
+  // between them the halves find what one scan finds, and the states they
+  // end in are the ones a single scan would end in.
   void step_rule_lines(std::string_view piece, std::array<std::uint16_t, 3>& states,
                        std::vector<std::uint8_t>& reached) const {
-    const std::uint16_t* delta = delta_.data();
-    const std::size_t width = class_count_;
-    std::size_t d = states[0];
-    std::size_t l = states[1];
-    std::size_t a = states[2];
-    std::uint8_t* mark = reached.data();
-    for (char c : piece) {
-      const auto b = static_cast<unsigned char>(c);
-      d = delta[d * width + raw_class_[b]];
-      l = delta[l * width + lookalike_class_[b]];
-      a = delta[a * width + letters_class_[b]];
-      mark[d] = 1;
-      mark[l] = 1;
-      mark[a] = 1;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+    const std::size_t size = piece.size();
+    const std::size_t half = size / 2;
+    std::size_t start = half;
+    if (size >= SPLIT_BYTES) {
+      std::size_t taken = 0;
+      // The letters-only scan takes in at most every byte, so the other two
+      // read at least as far back.
+      while (start > 0 && taken < longest_) {
+        --start;
+        taken += letters_class_[bytes[start]] != stay_class_ ? 1 : 0;
+      }
     }
-    states = {static_cast<std::uint16_t>(d), static_cast<std::uint16_t>(l), static_cast<std::uint16_t>(a)};
+    ScanStates first{states[0], states[1], states[2]};
+    if (size < SPLIT_BYTES || start == 0) {
+      for (std::size_t i = 0; i < size; ++i) step(first, bytes[i], reached.data());
+      states = first.packed();
+      return;
+    }
+    ScanStates second{0, 0, 0};
+    const unsigned char* from = bytes + start;
+    for (std::size_t i = 0; i < half; ++i) {
+      step(first, bytes[i], reached.data());
+      step(second, from[i], reached.data());
+    }
+    for (std::size_t i = half; i < size - start; ++i) step(second, from[i], reached.data());
+    states = second.packed();
   }
 
   std::vector<Category> categories(const std::vector<bool>& found) const {
@@ -161,6 +179,31 @@ class RuleMatcher {
   }
 
  private:
+  // Pieces shorter than this are read in one go.
+  static constexpr std::size_t SPLIT_BYTES = 4096;
+
+  struct ScanStates {
+    std::size_t raw;
+    std::size_t lookalike;
+    std::size_t letters;
+
+    std::array<std::uint16_t, 3> packed() const {
+      return {static_cast<std::uint16_t>(raw), static_cast<std::uint16_t>(lookalike),
+              static_cast<std::uint16_t>(letters)};
+    }
+  };
+
+  void step(ScanStates& scan, unsigned char byte, std::uint8_t* reached) const {
+    const std::uint16_t* delta = delta_.data();
+    const std::size_t width = class_count_;
+    scan.raw = delta[scan.raw * width + raw_class_[byte]];
+    scan.lookalike = delta[scan.lookalike * width + lookalike_class_[byte]];
+    scan.letters = delta[scan.letters * width + letters_class_[byte]];
+    reached[scan.raw] = 1;
+    reached[scan.lookalike] = 1;
+    reached[scan.letters] = 1;
+  }
+
   std::size_t id_of(std::string_view s) const {
     return static_cast<std::size_t>(std::lower_bound(strings_.begin(), strings_.end(), s) - strings_.begin());
   }
@@ -181,6 +224,8 @@ class RuleMatcher {
       }
     }
     const std::size_t stay = class_count_++;
+    stay_class_ = static_cast<std::uint8_t>(stay);
+    for (std::string_view s : strings_) longest_ = std::max(longest_, s.size());
     for (std::size_t b = 0; b < 256; ++b) {
       const char letter = undo_lookalike(static_cast<char>(b));
       lookalike_class_[b] = raw_class_[static_cast<unsigned char>(letter)];
@@ -238,6 +283,8 @@ class RuleMatcher {
   std::array<std::uint8_t, 256> lookalike_class_{};
   std::array<std::uint8_t, 256> letters_class_{};
   std::size_t class_count_ = 1;
+  std::uint8_t stay_class_ = 0;
+  std::size_t longest_ = 0;  // bytes of the longest entry
   std::vector<std::uint16_t> delta_;
   std::vector<std::int32_t> output_;       // entry that ends at a state, or -1
   std::vector<std::int32_t> output_link_;  // nearest proper suffix state with an entry, or 0

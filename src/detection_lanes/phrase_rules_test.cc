@@ -247,3 +247,53 @@ TEST(RuleCategories, DetectionTextFormAgreesWithTheRuleText) {
     }
   }
 }
+
+// Long pieces are read in halves side by side; whatever falls across the
+// middle (a phrase, a spelt-out word, a letters-only match reaching back over
+// long stretches without letters) must still be found, and the scan must
+// carry on into the next piece as one scan would.
+TEST(RuleLineScan, LongPiecesAgreeWithTheRuleText) {
+  std::vector<std::string> pieces;
+  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
+    for (std::string_view phrase : RULE_PHRASES[c]) pieces.emplace_back(phrase);
+    for (const WordSet& set : RULE_WORD_SETS[c]) {
+      for (std::size_t w = 0; w < set.size(); ++w) pieces.emplace_back(set.words[w]);
+    }
+  }
+  std::mt19937 rng(99);
+  for (int round = 0; round < 60; ++round) {
+    std::string text;
+    const std::size_t size = 4000 + rng() % 20000;
+    while (text.size() < size) {
+      const std::string& piece = pieces[rng() % pieces.size()];
+      switch (rng() % 5) {
+        case 0:  // spelt out over many separators
+          for (char ch : piece) text.append(1, ch).append(rng() % 40, '.');
+          break;
+        case 1:  // a long stretch without letters
+          text.append(rng() % 3000, rng() % 2 ? '-' : '\n');
+          break;
+        case 2:
+          text.append(piece.substr(0, rng() % (piece.size() + 1)));
+          break;
+        default:
+          text.append(piece);
+          break;
+      }
+      text.push_back(" 1!@3\n"[rng() % 6]);
+    }
+    SCOPED_TRACE(round);
+    const std::string rule_text = build_rule_text(text);
+    RuleLineScan whole;
+    whole.add(text);
+    EXPECT_EQ(whole.occurring(), occurring_rule_strings(rule_text));
+    RuleLineScan cut;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t n = std::min<std::size_t>(text.size() - at, 1 + rng() % 9000);
+      cut.add(std::string_view(text).substr(at, n));
+      at += n;
+    }
+    EXPECT_EQ(cut.occurring(), occurring_rule_strings(rule_text));
+    EXPECT_EQ(cut.categories(), rule_categories(rule_text));
+  }
+}

@@ -1,6 +1,7 @@
 #include "detection_lanes/similarity.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,11 +21,85 @@ namespace {
 constexpr std::size_t MIN_WORD_LENGTH = 3;
 constexpr double MIN_SIMILARITY = 0.28;
 
-constexpr std::uint64_t WORD_HASH_SEED = 0xcbf29ce484222325u;
-constexpr std::uint64_t WORD_HASH_PRIME = 0x100000001b3u;
-
 constexpr bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+constexpr std::array<bool, 256> make_word_bytes() {
+  std::array<bool, 256> table{};
+  for (std::size_t b = 0; b < table.size(); ++b) table[b] = is_word_byte(static_cast<char>(b));
+  return table;
+}
+constexpr std::array<bool, 256> WORD_BYTES = make_word_bytes();
+
+std::uint64_t load8(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+std::uint32_t load4(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15u;
+
+// A short word (3 to 16 bytes) as two numbers that, with its length, tell
+// it apart from every other word: one or two loads, no copy.
+struct ShortKey {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+
+  bool operator==(const ShortKey&) const = default;
+};
+constexpr std::size_t SHORT_WORD = 16;
+
+ShortKey short_key(std::string_view word) {
+  const char* at = word.data();
+  const std::size_t n = word.size();
+  if (n >= 8) return {load8(at), load8(at + n - 8)};
+  if (n >= 4) return {load4(at) | (static_cast<std::uint64_t>(load4(at + n - 4)) << 32), 0};
+  std::uint64_t low = 0;
+  for (std::size_t i = 0; i < n; ++i) low |= static_cast<std::uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
+  return {low, 0};
+}
+
+std::uint64_t short_hash(const ShortKey& key, std::size_t length) {
+  std::uint64_t hash = (key.low ^ length) * MULTIPLIER;
+  hash = (hash ^ (hash >> 29) ^ key.high) * MULTIPLIER;
+  return hash ^ (hash >> 32);
+}
+
+// A hash of the word's bytes; any function of the bytes would do, as equal
+// hashes are always checked byte by byte.
+std::uint64_t word_hash(std::string_view word) {
+  if (word.size() <= SHORT_WORD) return short_hash(short_key(word), word.size());
+  const char* at = word.data();
+  std::size_t left = word.size();
+  std::uint64_t hash = left * MULTIPLIER;
+  for (; left >= 8; left -= 8, at += 8) {
+    hash = (hash ^ load8(at)) * MULTIPLIER;
+    hash ^= hash >> 29;
+  }
+  hash = (hash ^ load8(word.data() + word.size() - 8)) * MULTIPLIER;
+  return hash ^ (hash >> 32);
+}
+
+// Whether the `word.size()` bytes at `at` are those of `word`; most words
+// are short, and compared in one or two loads.
+bool same_bytes(const char* at, std::string_view word) {
+  const std::size_t n = word.size();
+  const char* other = word.data();
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+      if (load8(at + i) != load8(other + i)) return false;
+    }
+    return load8(at + n - 8) == load8(other + n - 8);
+  }
+  if (n >= 4) return load4(at) == load4(other) && load4(at + n - 4) == load4(other + n - 4);
+  return std::memcmp(at, other, n) == 0;
 }
 
 // Open-addressing set of views: a long text repeats most of its words, so
@@ -219,44 +294,54 @@ std::vector<Category> similar_categories_in_detection_text(std::string_view dete
 }
 
 void QueryWordSet::add(std::string_view piece) {
-  if (partial_.empty()) hash_ = WORD_HASH_SEED;
-  // The hash grows byte by byte as the word is read, so a word cut by the
-  // end of a piece hashes as it would whole.
-  std::uint64_t hash = hash_;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < piece.size(); ++i) {
-    const char c = piece[i];
-    if (is_word_byte(c)) {
-      hash = (hash ^ static_cast<unsigned char>(c)) * WORD_HASH_PRIME;
-      continue;
-    }
-    hash_ = hash;
-    end_word(piece.substr(start, i - start));
-    hash = WORD_HASH_SEED;
-    start = i + 1;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+  const std::size_t size = piece.size();
+  std::size_t i = 0;
+  if (!partial_.empty()) {
+    // The word that the last piece cut goes on here.
+    while (i < size && WORD_BYTES[bytes[i]]) ++i;
+    partial_.append(piece.substr(0, i));
+    if (i == size) return;
+    if (partial_.size() >= MIN_WORD_LENGTH) note(partial_);
+    partial_.clear();
   }
-  partial_.append(piece.substr(start));
-  hash_ = hash;
+  for (;;) {
+    while (i < size && !WORD_BYTES[bytes[i]]) ++i;
+    const std::size_t start = i;
+    while (i < size && WORD_BYTES[bytes[i]]) ++i;
+    if (i == size) {
+      partial_.assign(piece.substr(start));
+      return;
+    }
+    if (i - start >= MIN_WORD_LENGTH) note(piece.substr(start, i - start));
+  }
 }
 
-void QueryWordSet::end_word(std::string_view tail) {
-  if (partial_.empty()) {
-    if (tail.size() >= MIN_WORD_LENGTH) insert(tail, hash_);
+void QueryWordSet::note(std::string_view word) {
+  // Most words of a text are words it has used before: once the set is too
+  // large to stay in cache, a small table of words seen lately settles them
+  // without a look into the whole set.
+  if (word.size() > SHORT_WORD || size_ < RECENT_WORDS / 8) {
+    insert(word, word_hash(word));
     return;
   }
-  partial_.append(tail);
-  if (partial_.size() >= MIN_WORD_LENGTH) insert(partial_, hash_);
-  partial_.clear();
+  if (recent_.empty()) recent_.resize(RECENT_WORDS);
+  const ShortKey key = short_key(word);
+  const std::uint64_t hash = short_hash(key, word.size());
+  RecentWord& recent = recent_[(hash >> 40) & (RECENT_WORDS - 1)];
+  if (recent.length == word.size() && recent.low == key.low && recent.high == key.high) return;
+  insert(word, hash);
+  recent = RecentWord{key.low, key.high, word.size()};
 }
 
-bool QueryWordSet::contains(std::string_view word, std::uint64_t hash) const {
+bool QueryWordSet::contains(std::string_view word) const {
   if (slots_.empty()) return false;
+  const std::uint64_t hash = word_hash(word);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = (hash ^ (hash >> 29)) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.length == 0) return false;
-    if (slot.hash == hash && slot.length == word.size() &&
-        std::memcmp(chars_.data() + slot.offset, word.data(), word.size()) == 0) {
+    if (slot.hash == hash && slot.length == word.size() && same_bytes(chars_.data() + slot.offset, word)) {
       return true;
     }
   }
@@ -265,7 +350,7 @@ bool QueryWordSet::contains(std::string_view word, std::uint64_t hash) const {
 void QueryWordSet::insert(std::string_view word, std::uint64_t hash) {
   if ((size_ + 1) * 2 > slots_.size()) grow();
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = (hash ^ (hash >> 29)) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     Slot& slot = slots_[i];
     if (slot.length == 0) {
       slot = Slot{hash, chars_.size(), word.size()};
@@ -273,8 +358,7 @@ void QueryWordSet::insert(std::string_view word, std::uint64_t hash) {
       ++size_;
       return;
     }
-    if (slot.hash == hash && slot.length == word.size() &&
-        std::memcmp(chars_.data() + slot.offset, word.data(), word.size()) == 0) {
+    if (slot.hash == hash && slot.length == word.size() && same_bytes(chars_.data() + slot.offset, word)) {
       return;
     }
   }
@@ -285,7 +369,7 @@ void QueryWordSet::grow() {
   const std::size_t mask = bigger.size() - 1;
   for (const Slot& slot : slots_) {
     if (slot.length == 0) continue;
-    std::size_t i = (slot.hash ^ (slot.hash >> 29)) & mask;
+    std::size_t i = slot.hash & mask;
     while (bigger[i].length != 0) i = (i + 1) & mask;
     bigger[i] = slot;
   }
@@ -299,7 +383,7 @@ std::vector<std::string_view> QueryWordSet::words() const {
     if (slot.length != 0) words.emplace_back(chars_.data() + slot.offset, slot.length);
   }
   // A word that runs to the end of the last piece.
-  if (partial_.size() >= MIN_WORD_LENGTH && !contains(partial_, hash_)) words.push_back(partial_);
+  if (partial_.size() >= MIN_WORD_LENGTH && !contains(partial_)) words.push_back(partial_);
   std::sort(words.begin(), words.end());
   return words;
 }

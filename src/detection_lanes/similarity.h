@@ -56,8 +56,16 @@ class QueryWordSet {
     std::size_t length = 0;  // 0: the slot is free
   };
 
-  void end_word(std::string_view tail);
-  bool contains(std::string_view word, std::uint64_t hash) const;
+  // Words seen lately, up to 16 bytes: the word's bytes as two numbers.
+  struct RecentWord {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::size_t length = 0;  // 0: empty
+  };
+  static constexpr std::size_t RECENT_WORDS = 4096;
+
+  void note(std::string_view word);
+  bool contains(std::string_view word) const;
   void insert(std::string_view word, std::uint64_t hash);
   void grow();
 
@@ -65,7 +73,7 @@ class QueryWordSet {
   std::vector<Slot> slots_;
   std::size_t size_ = 0;
   std::string partial_;  // the start of a word that the last piece cut
-  std::uint64_t hash_ = 0;  // of the current word so far
+  std::vector<RecentWord> recent_;
 };
 
 #endif  // DETECTION_LANES_SIMILARITY_H_
