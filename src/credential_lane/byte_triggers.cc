@@ -39,7 +39,10 @@ __attribute__((target("avx2"))) std::uint64_t wide_window_marks(
 
 BlockWidth widest_block_width() {
 #if defined(CORVANE_WIDE_BLOCKS)
-  static const bool wide = __builtin_cpu_supports("avx2");
+  static const bool wide = [] {
+    __builtin_cpu_init();  // in case this runs before the library's own start-up
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
   return wide ? BlockWidth::wide : BlockWidth::narrow;
 #else
   return BlockWidth::narrow;

@@ -14,6 +14,12 @@
 namespace {
 
 constexpr std::size_t READ_CHUNK = 1 << 16;
+// A file of known size is read this much at a time, each piece checked as
+// UTF-8 while it is still in the cache.
+constexpr std::size_t FILE_READ_STEP = 1 << 20;
+// The longest character cut short by the end of what has arrived: one byte
+// less than the longest character.
+constexpr std::size_t LONGEST_CUT = 3;
 
 // How many bytes a regular file has left to read from its current offset;
 // 0 when `fd` is not a regular file or tells nothing.
@@ -46,6 +52,8 @@ InputText read_input_text(int fd) {
   std::size_t expected = regular_file_remaining(fd);
   text.resize(expected);
   std::size_t used = 0;
+  std::size_t checked = 0;  // text[0, checked) is whole well-formed characters
+  bool malformed = false;
   for (;;) {
     ssize_t n;
     if (used == text.size() && expected > 0) {
@@ -63,10 +71,16 @@ InputText read_input_text(int fd) {
         const std::size_t next = used + READ_CHUNK;
         text.resize(used < text.capacity() ? std::min(text.capacity(), next) : next);
       }
-      n = read_some(fd, text.data() + used, text.size() - used);
+      n = read_some(fd, text.data() + used, std::min(text.size() - used, FILE_READ_STEP));
     }
     if (n > 0) {
       used += static_cast<std::size_t>(n);
+      // Checked as it arrives; a malformed byte settles it, but the rest is
+      // still read, since a failing read is the error that is reported.
+      if (!malformed) {
+        checked += well_formed_prefix_length(std::string_view(text).substr(checked, used - checked));
+        malformed = used - checked > LONGEST_CUT;
+      }
       continue;
     }
     if (n == 0) break;
@@ -76,7 +90,7 @@ InputText read_input_text(int fd) {
     return input;
   }
   text.resize(used);
-  if (!is_well_formed_utf8(text)) {
+  if (checked != used) {
     input.error = "stream did not contain valid UTF-8";
     input.text.clear();
     return input;

@@ -68,6 +68,33 @@ TEST(ReadInputText, ReadsARegularFileFromItsOffset) {
   }
 }
 
+TEST(ReadInputText, ChecksAFileAcrossItsReadSteps) {
+  // A file is read and checked a megabyte at a time: a character split by a
+  // step is whole once the next step arrives, and a bad byte after the first
+  // step still fails the whole text.
+  const std::size_t step = std::size_t{1} << 20;
+  for (const std::size_t split : {step - 1, step - 2, step - 3}) {
+    std::string sent(step + 100, 'a');
+    sent.replace(split, 4, "\xf0\x9f\x98\x80");
+    for (const bool bad : {false, true}) {
+      if (bad) sent[step + 50] = '\xff';
+      FILE* file = std::tmpfile();
+      ASSERT_NE(file, nullptr);
+      const int fd = fileno(file);
+      ASSERT_EQ(write(fd, sent.data(), sent.size()), static_cast<ssize_t>(sent.size()));
+      ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
+      const InputText input = read_input_text(fd);
+      std::fclose(file);
+      EXPECT_EQ(input.ok, !bad) << split;
+      if (bad) {
+        EXPECT_EQ(input.error, "stream did not contain valid UTF-8");
+      } else {
+        EXPECT_EQ(input.text, sent);
+      }
+    }
+  }
+}
+
 TEST(WriteAll, ReportsTheFailingWritesErrno) {
   const int read_only = open("/dev/null", O_RDONLY);
   const int full = open("/dev/full", O_WRONLY);

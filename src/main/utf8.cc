@@ -39,7 +39,7 @@ bool in_range(unsigned char byte, unsigned char low, unsigned char high) {
 
 }  // namespace
 
-bool is_well_formed_utf8(std::string_view bytes) {
+std::size_t well_formed_prefix_length(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   std::size_t i = 0;
@@ -71,14 +71,18 @@ bool is_well_formed_utf8(std::string_view bytes) {
       length = 4;
       second_high = 0x8F;
     } else {
-      return false;  // a continuation byte, C0, C1 or F5..FF
+      return i;  // a continuation byte, C0, C1 or F5..FF
     }
-    if (size - i < length) return false;
-    if (!in_range(data[i + 1], second_low, second_high)) return false;
+    if (size - i < length) return i;
+    if (!in_range(data[i + 1], second_low, second_high)) return i;
     for (std::size_t k = 2; k < length; ++k) {
-      if (!in_range(data[i + k], 0x80, 0xBF)) return false;
+      if (!in_range(data[i + k], 0x80, 0xBF)) return i;
     }
     i += length;
   }
-  return true;
+  return size;
+}
+
+bool is_well_formed_utf8(std::string_view bytes) {
+  return well_formed_prefix_length(bytes) == bytes.size();
 }

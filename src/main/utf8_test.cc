@@ -54,6 +54,26 @@ TEST(IsWellFormedUtf8, RejectsMalformedText) {
   }
 }
 
+TEST(WellFormedPrefixLength, StopsBeforeTheFirstBadOrCutCharacter) {
+  struct Case {
+    std::string_view bytes;
+    std::size_t want;
+  };
+  constexpr Case cases[] = {
+      {"", 0},
+      {"abc", 3},
+      {"ab\xc3\xa9", 4},
+      {"ab\xc3", 2},                // cut short: more may still arrive
+      {"ab\xf0\x9f\x98", 2},
+      {"ab\xff\x41", 2},            // malformed
+      {"abcdefghijklmnopqrstuvwxyz\xe2\x28\xa1", 26},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    EXPECT_EQ(well_formed_prefix_length(c.bytes), c.want);
+  }
+}
+
 // Well-formedness judged by decoding each character and checking its value,
 // with no shortcut: the reference that the block-wise check is held to.
 bool well_formed_plainly(std::string_view text) {
