@@ -30,5 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(rule_text.find(found[i]) != std::string::npos, "found strings occur");
     if (i > 0) fuzz::require(found[i - 1] < found[i], "found strings sorted, unique");
   }
+  // Read piece by piece, without the rule text, the lane finds the same.
+  RuleLineScan scan;
+  stream_detection_text(text, [&](std::string_view piece) { scan.add(piece); }, 4 + size % 61);
+  fuzz::require(scan.occurring() == found, "piecewise scan finds what the rule text holds");
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "detection_lanes/phrase_tables.h"
+#include "detection_lanes/rule_automaton.h"
 
 namespace {
 
@@ -25,19 +26,6 @@ constexpr bool is_ascii_alnum(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// Bytes of every entry, repeats included: a bound on the automaton's states.
-constexpr std::size_t entry_bytes() {
-  std::size_t total = 0;
-  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-    for (std::string_view phrase : RULE_PHRASES[c]) total += phrase.size();
-    for (const WordSet& set : RULE_WORD_SETS[c]) {
-      for (std::size_t w = 0; w < set.size(); ++w) total += set.words[w].size();
-    }
-  }
-  return total;
-}
-static_assert(entry_bytes() < 0xFFFF, "states are 16-bit");
-
 constexpr bool some_entry_holds(char byte) {
   for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
     for (std::string_view phrase : RULE_PHRASES[c]) {
@@ -54,42 +42,27 @@ constexpr bool some_entry_holds(char byte) {
 // The rule lines are scanned as separate texts: a line feed must end every match.
 static_assert(!some_entry_holds('\n'));
 
-// One automaton over every distinct phrase and word of the tables, so the
-// rule text is read once however many entries there are (a rule text can be
-// hundreds of megabytes). Each state's transitions are complete, so the scan
-// costs one table look-up per byte. The tables are small (16-bit states, one
-// column per byte class) and built straight into place, so a one-kilobyte
-// call pays next to nothing for them.
+// The scans over the automaton: one table look-up per byte, so the rule text
+// is read once however many entries there are (a rule text can be hundreds
+// of megabytes).
 class RuleMatcher {
  public:
-  RuleMatcher() {
-    for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-      for (std::string_view phrase : RULE_PHRASES[c]) strings_.push_back(phrase);
-      for (const WordSet& set : RULE_WORD_SETS[c]) {
-        for (std::size_t w = 0; w < set.size(); ++w) strings_.push_back(set.words[w]);
-      }
-    }
-    std::sort(strings_.begin(), strings_.end());
-    strings_.erase(std::unique(strings_.begin(), strings_.end()), strings_.end());
-    build_automaton();
-  }
+  explicit RuleMatcher(const RuleAutomaton& automaton) : a_(automaton) {}
 
-  std::span<const std::string_view> strings() const { return strings_; }
+  std::span<const std::string_view> strings() const { return a_.strings; }
+
+  std::size_t state_count() const { return a_.state_count; }
 
   // found[i] tells whether strings()[i] occurs in `text`.
   std::vector<bool> find_all(std::string_view text) const {
-    std::vector<std::uint8_t> reached(output_.size(), 0);
-    const std::uint16_t* delta = delta_.data();
-    const std::size_t width = class_count_;
+    std::vector<std::uint8_t> reached(a_.state_count, 0);
     std::size_t state = 0;
     for (char c : text) {
-      state = delta[state * width + raw_class_[static_cast<unsigned char>(c)]];
+      state = a_.delta[state * a_.class_count + a_.raw_class[static_cast<unsigned char>(c)]];
       reached[state] = 1;
     }
     return found_from(reached);
   }
-
-  std::size_t state_count() const { return output_.size(); }
 
   // Steps the scans of the rule text's three parts over the next piece of
   // the detection text: the detection text itself, its look-alike line and
@@ -116,9 +89,9 @@ class RuleMatcher {
       std::size_t taken = 0;
       // The letters-only scan takes in at most every byte, so the other two
       // read at least as far back.
-      while (start > 0 && taken < longest_) {
+      while (start > 0 && taken < a_.longest) {
         --start;
-        taken += letters_class_[bytes[start]] != stay_class_ ? 1 : 0;
+        taken += a_.letters_class[bytes[start]] != a_.stay_class ? 1 : 0;
       }
     }
     ScanStates first{states[0], states[1], states[2]};
@@ -148,7 +121,7 @@ class RuleMatcher {
   std::vector<std::string_view> occurring(const std::vector<bool>& found) const {
     std::vector<std::string_view> list;
     for (std::size_t i = 0; i < found.size(); ++i) {
-      if (found[i]) list.push_back(strings_[i]);
+      if (found[i]) list.push_back(a_.strings[i]);
     }
     return list;
   }
@@ -167,12 +140,12 @@ class RuleMatcher {
 
   // found[i] tells whether strings()[i] ends at one of the reached states.
   std::vector<bool> found_from(const std::vector<std::uint8_t>& reached) const {
-    std::vector<bool> found(strings_.size(), false);
+    std::vector<bool> found(a_.strings.size(), false);
     for (std::size_t s = 0; s < reached.size(); ++s) {
       if (!reached[s]) continue;
       // Every entry that ends here is a suffix of this state's string.
-      for (std::int32_t t = static_cast<std::int32_t>(s); t > 0; t = output_link_[t]) {
-        if (output_[t] >= 0) found[static_cast<std::size_t>(output_[t])] = true;
+      for (std::int32_t t = static_cast<std::int32_t>(s); t > 0; t = a_.output_link[t]) {
+        if (a_.output[t] >= 0) found[static_cast<std::size_t>(a_.output[t])] = true;
       }
     }
     return found;
@@ -194,104 +167,25 @@ class RuleMatcher {
   };
 
   void step(ScanStates& scan, unsigned char byte, std::uint8_t* reached) const {
-    const std::uint16_t* delta = delta_.data();
-    const std::size_t width = class_count_;
-    scan.raw = delta[scan.raw * width + raw_class_[byte]];
-    scan.lookalike = delta[scan.lookalike * width + lookalike_class_[byte]];
-    scan.letters = delta[scan.letters * width + letters_class_[byte]];
+    const std::uint16_t* delta = a_.delta;
+    const std::size_t width = a_.class_count;
+    scan.raw = delta[scan.raw * width + a_.raw_class[byte]];
+    scan.lookalike = delta[scan.lookalike * width + a_.lookalike_class[byte]];
+    scan.letters = delta[scan.letters * width + a_.letters_class[byte]];
     reached[scan.raw] = 1;
     reached[scan.lookalike] = 1;
     reached[scan.letters] = 1;
   }
 
   std::size_t id_of(std::string_view s) const {
-    return static_cast<std::size_t>(std::lower_bound(strings_.begin(), strings_.end(), s) - strings_.begin());
+    return static_cast<std::size_t>(std::lower_bound(a_.strings.begin(), a_.strings.end(), s) - a_.strings.begin());
   }
 
-  void build_automaton() {
-    // Class 0 stands for every byte that no entry holds: it always leads back
-    // to the root. The last class is never in an entry: it leaves every state
-    // where it is, so the letters-only scan steps over the bytes that line
-    // drops.
-    raw_class_.fill(0);
-    class_count_ = 1;
-    std::size_t total_bytes = 0;
-    for (std::string_view s : strings_) {
-      total_bytes += s.size();
-      for (char c : s) {
-        std::uint8_t& cls = raw_class_[static_cast<unsigned char>(c)];
-        if (cls == 0) cls = static_cast<std::uint8_t>(class_count_++);
-      }
-    }
-    const std::size_t stay = class_count_++;
-    stay_class_ = static_cast<std::uint8_t>(stay);
-    for (std::string_view s : strings_) longest_ = std::max(longest_, s.size());
-    for (std::size_t b = 0; b < 256; ++b) {
-      const char letter = undo_lookalike(static_cast<char>(b));
-      lookalike_class_[b] = raw_class_[static_cast<unsigned char>(letter)];
-      letters_class_[b] = is_ascii_alnum(letter) ? lookalike_class_[b] : static_cast<std::uint8_t>(stay);
-    }
-
-    // The trie is built straight into the transition table: 0 marks a missing
-    // edge, as no edge leads back to the root.
-    const std::size_t width = class_count_;
-    delta_.assign((total_bytes + 1) * width, 0);
-    output_.assign(1, -1);
-    for (std::size_t id = 0; id < strings_.size(); ++id) {
-      std::size_t state = 0;
-      for (char c : strings_[id]) {
-        std::uint16_t& next = delta_[state * width + raw_class_[static_cast<unsigned char>(c)]];
-        if (next == 0) {
-          next = static_cast<std::uint16_t>(output_.size());
-          output_.push_back(-1);
-        }
-        state = next;
-      }
-      output_[state] = static_cast<std::int32_t>(id);
-    }
-    const std::size_t states = output_.size();
-    delta_.resize(states * width);
-
-    // Breadth first, so a state's failure row is complete before its own row
-    // is filled: a missing edge takes the failure state's transition.
-    std::vector<std::uint16_t> fail(states, 0);
-    output_link_.assign(states, 0);
-    std::vector<std::uint16_t> queue;
-    queue.reserve(states);
-    for (std::size_t k = 0; k < stay; ++k) {
-      if (delta_[k] != 0) queue.push_back(delta_[k]);
-    }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      const std::size_t s = queue[head];
-      const std::size_t f = fail[s];
-      output_link_[s] = output_[f] >= 0 ? static_cast<std::int32_t>(f) : output_link_[f];
-      for (std::size_t k = 0; k < stay; ++k) {
-        std::uint16_t& next = delta_[s * width + k];
-        if (next != 0) {
-          fail[next] = delta_[f * width + k];
-          queue.push_back(next);
-        } else {
-          next = delta_[f * width + k];
-        }
-      }
-    }
-    for (std::size_t s = 0; s < states; ++s) delta_[s * width + stay] = static_cast<std::uint16_t>(s);
-  }
-
-  std::vector<std::string_view> strings_;
-  std::array<std::uint8_t, 256> raw_class_{};
-  std::array<std::uint8_t, 256> lookalike_class_{};
-  std::array<std::uint8_t, 256> letters_class_{};
-  std::size_t class_count_ = 1;
-  std::uint8_t stay_class_ = 0;
-  std::size_t longest_ = 0;  // bytes of the longest entry
-  std::vector<std::uint16_t> delta_;
-  std::vector<std::int32_t> output_;       // entry that ends at a state, or -1
-  std::vector<std::int32_t> output_link_;  // nearest proper suffix state with an entry, or 0
+  const RuleAutomaton& a_;
 };
 
 const RuleMatcher& rule_matcher() {
-  static const RuleMatcher matcher;
+  static const RuleMatcher matcher(RULE_AUTOMATON);
   return matcher;
 }
 
