@@ -79,15 +79,22 @@ void scan_assignments(std::string_view text, OnHit on_hit) {
 
 }  // namespace
 
-std::optional<AssignmentHit> detect_assignment_value(std::string_view text) {
-  std::optional<AssignmentHit> hit;
+std::optional<AssignmentView> find_assignment(std::string_view text) {
+  std::optional<AssignmentView> hit;
   scan_assignments(text, [&](std::size_t name_start, std::size_t name_end,
                              std::size_t value_start, std::size_t value_end) {
-    hit = AssignmentHit{std::string(text.substr(name_start, name_end - name_start)),
-                        std::string(text.substr(value_start, value_end - value_start))};
+    hit = AssignmentView{text.substr(name_start, name_end - name_start),
+                         text.substr(value_start, value_end - value_start)};
     return false;
   });
   return hit;
+}
+
+std::optional<AssignmentHit> detect_assignment_value(std::string_view text) {
+  if (const std::optional<AssignmentView> hit = find_assignment(text)) {
+    return AssignmentHit{std::string(hit->name), std::string(hit->value)};
+  }
+  return std::nullopt;
 }
 
 void collect_assignment_values(std::string_view text, std::vector<RedactionSpan>& spans) {

@@ -19,6 +19,13 @@ struct AssignmentHit {
 // The first secret-named assignment with a non-empty value; nothing if none.
 [[nodiscard]] std::optional<AssignmentHit> detect_assignment_value(std::string_view text);
 
+// The same assignment as views into `text`, without copies.
+struct AssignmentView {
+  std::string_view name;
+  std::string_view value;
+};
+[[nodiscard]] std::optional<AssignmentView> find_assignment(std::string_view text);
+
 // Appends a span with the secret-value marker over the value (never the name,
 // separator or blanks) of every such assignment, in text order.
 void collect_assignment_values(std::string_view text, std::vector<RedactionSpan>& spans);

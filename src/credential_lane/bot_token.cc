@@ -53,13 +53,20 @@ void scan_bot_tokens(std::string_view text, OnToken on_token) {
 
 }  // namespace
 
-std::optional<std::string> detect_bot_token(std::string_view text) {
-  std::optional<std::string> token;
+std::optional<std::string_view> find_bot_token(std::string_view text) {
+  std::optional<std::string_view> token;
   scan_bot_tokens(text, [&](std::size_t start, std::size_t end) {
-    token = std::string(text.substr(start, end - start));
+    token = text.substr(start, end - start);
     return false;
   });
   return token;
+}
+
+std::optional<std::string> detect_bot_token(std::string_view text) {
+  if (const std::optional<std::string_view> token = find_bot_token(text)) {
+    return std::string(*token);
+  }
+  return std::nullopt;
 }
 
 void collect_bot_tokens(std::string_view text, std::vector<RedactionSpan>& spans) {

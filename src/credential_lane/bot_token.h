@@ -14,6 +14,9 @@
 // nothing if there is none.
 [[nodiscard]] std::optional<std::string> detect_bot_token(std::string_view text);
 
+// The same token as a view into `text`, without a copy.
+[[nodiscard]] std::optional<std::string_view> find_bot_token(std::string_view text);
+
 // Appends a span with the chat-bot marker for every chat-bot token, in text
 // order. Spans already in `spans` are left alone.
 void collect_bot_tokens(std::string_view text, std::vector<RedactionSpan>& spans);

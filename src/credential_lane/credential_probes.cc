@@ -41,33 +41,29 @@ constexpr CredentialProbe CREDENTIAL_PROBES[] = {
 };
 static_assert(std::size(CREDENTIAL_PROBES) == 11);
 
-std::optional<CredentialHit> run_probe(const CredentialProbe& probe, std::string_view text) {
+// The probes after the prefix ones; the prefix probes run together.
+std::optional<CredentialFind> run_probe(const CredentialProbe& probe, std::string_view text) {
   switch (probe.recogniser) {
     case Recogniser::prefixed_token:
-      if (auto match = detect_prefixed_token(text, probe.prefix, probe.min_len)) {
-        return CredentialHit{std::move(match->token), probe.credential_type,
-                             std::string(probe.suggested_key_name), probe.confidence};
-      }
-      return std::nullopt;
+      break;
     case Recogniser::bot_token:
-      if (auto token = detect_bot_token(text)) {
-        return CredentialHit{std::move(*token), probe.credential_type,
-                             std::string(probe.suggested_key_name), probe.confidence};
+      if (const auto token = find_bot_token(text)) {
+        return CredentialFind{*token, probe.credential_type, probe.suggested_key_name,
+                              probe.confidence};
       }
-      return std::nullopt;
+      break;
     case Recogniser::assignment:
-      if (auto hit = detect_assignment_value(text)) {
-        return CredentialHit{std::move(hit->value), probe.credential_type, std::move(hit->name),
-                             probe.confidence};
+      if (const auto hit = find_assignment(text)) {
+        return CredentialFind{hit->value, probe.credential_type, hit->name, probe.confidence};
       }
-      return std::nullopt;
+      break;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<CredentialHit> probe_credentials(std::string_view text) {
+std::optional<CredentialFind> find_credential(std::string_view text) {
   // The prefix probes lead the table; their first tokens come from one pass
   // over the text instead of one lower-cased copy and search per prefix.
   constexpr std::size_t PREFIX_PROBES = 9;
@@ -92,14 +88,20 @@ std::optional<CredentialHit> probe_credentials(std::string_view text) {
   for (std::size_t i = 0; i < PREFIX_PROBES; ++i) {
     if (!first[i]) continue;
     const CredentialProbe& probe = CREDENTIAL_PROBES[i];
-    return CredentialHit{std::string(text.substr(first[i]->start, first[i]->end - first[i]->start)),
-                         probe.credential_type, std::string(probe.suggested_key_name),
-                         probe.confidence};
+    return CredentialFind{text.substr(first[i]->start, first[i]->end - first[i]->start),
+                          probe.credential_type, probe.suggested_key_name, probe.confidence};
   }
   for (std::size_t i = PREFIX_PROBES; i < std::size(CREDENTIAL_PROBES); ++i) {
     if (auto hit = run_probe(CREDENTIAL_PROBES[i], text)) return hit;
   }
   return std::nullopt;
+}
+
+std::optional<CredentialHit> probe_credentials(std::string_view text) {
+  const std::optional<CredentialFind> found = find_credential(text);
+  if (!found) return std::nullopt;
+  return CredentialHit{std::string(found->captured_value), found->credential_type,
+                       std::string(found->suggested_key_name), found->confidence};
 }
 
 CredentialResponse credential_record(std::string captured_value, std::string_view credential_type,

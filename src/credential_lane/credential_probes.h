@@ -28,6 +28,17 @@ struct CredentialResponse {
 // when no probe does.
 [[nodiscard]] std::optional<CredentialHit> probe_credentials(std::string_view text);
 
+// The same hit without copies: the captured value (and an assignment's name)
+// as views into `text`, the other names as views of constants. A captured
+// value can be nearly the whole text, which a copy would hold twice.
+struct CredentialFind {
+  std::string_view captured_value;
+  std::string_view credential_type;
+  std::string_view suggested_key_name;
+  double confidence = 0;
+};
+[[nodiscard]] std::optional<CredentialFind> find_credential(std::string_view text);
+
 // The credential report for a hit; redacts the whole `text` once.
 CredentialResponse credential_response(std::string_view text, std::string captured_value,
                                        std::string_view credential_type,

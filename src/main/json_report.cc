@@ -369,13 +369,16 @@ std::string sanitize_line(std::string_view sanitized_text) {
   return sanitize_line_from_pieces(pieces);
 }
 
-std::string credential_line_from_pieces(const CredentialResponse& response,
-                                        std::span<const std::string_view> sanitized_pieces) {
+std::string credential_line_from_parts(const CredentialResponse& response,
+                                       std::string_view captured_value,
+                                       std::span<const std::string_view> sanitized_pieces) {
+  const std::string_view captured[] = {captured_value};
+  const std::size_t captured_size = escaped_size(captured);
   const std::size_t text_size = escaped_size(sanitized_pieces);
   std::string line;
-  line.reserve(escaped_size(response.captured_value) + text_size + LINE_EXTRA);
+  line.reserve(captured_size + text_size + LINE_EXTRA);
   line += "{\"captured_value\":";
-  append_quoted(line, response.captured_value);
+  append_quoted_pieces(line, captured, captured_size);
   line += ",\"sanitized_text\":";
   append_quoted_pieces(line, sanitized_pieces, text_size);
   line += ",\"confidence\":";
@@ -394,5 +397,5 @@ std::string credential_line_from_pieces(const CredentialResponse& response,
 
 std::string credential_line(const CredentialResponse& response) {
   const std::string_view pieces[] = {response.sanitized_text};
-  return credential_line_from_pieces(response, pieces);
+  return credential_line_from_parts(response, response.captured_value, pieces);
 }

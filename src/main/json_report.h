@@ -40,10 +40,12 @@ std::string sanitize_line(std::string_view sanitized_text);
 // one for the joined text as long as no piece splits a character.
 std::string sanitize_line_from_pieces(std::span<const std::string_view> pieces);
 std::string credential_line(const CredentialResponse& response);
-// The credential line with the sanitized text given as pieces, written
-// without joining them; `response.sanitized_text` is not read.
-std::string credential_line_from_pieces(const CredentialResponse& response,
-                                        std::span<const std::string_view> sanitized_pieces);
+// The credential line with the captured value given apart and the sanitized
+// text given as pieces, written without joining them:
+// `response.captured_value` and `response.sanitized_text` are not read.
+std::string credential_line_from_parts(const CredentialResponse& response,
+                                       std::string_view captured_value,
+                                       std::span<const std::string_view> sanitized_pieces);
 
 // The detect-credentials answer when no credential was found.
 inline constexpr std::string_view NULL_LINE = "null\n";

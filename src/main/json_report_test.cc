@@ -216,7 +216,7 @@ TEST(JsonEscape, BlocksAgreeWithOneCharacterAtATime) {
   }
 }
 
-TEST(CredentialLine, FromPiecesEqualsTheLineOfTheJoinedText) {
+TEST(CredentialLine, FromPartsEqualsTheLineOfTheJoinedText) {
   CredentialResponse response;
   response.captured_value = "ghp_\"x";
   response.confidence = 0.99;
@@ -227,7 +227,10 @@ TEST(CredentialLine, FromPiecesEqualsTheLineOfTheJoinedText) {
   const std::vector<std::string_view> pieces = {"a\n", "[REDACTED_GITHUB_TOKEN]", "\xc2\x85\"", ""};
   CredentialResponse joined = response;
   joined.sanitized_text = "a\n[REDACTED_GITHUB_TOKEN]\xc2\x85\"";
-  EXPECT_EQ(credential_line_from_pieces(response, pieces), credential_line(joined));
+  CredentialResponse fields = response;
+  fields.captured_value = "not read";
+  EXPECT_EQ(credential_line_from_parts(fields, response.captured_value, pieces),
+            credential_line(joined));
 }
 
 }  // namespace

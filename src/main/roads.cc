@@ -32,13 +32,14 @@ std::string sanitize_road(std::string_view text) {
 }
 
 std::string detect_credentials_road(std::string_view text) {
-  std::optional<CredentialHit> hit = probe_credentials(text);
+  const std::optional<CredentialFind> hit = find_credential(text);
   if (!hit) return std::string(NULL_LINE);
   // As on the sanitize road, the redacted text goes into the line straight
-  // from its pieces, never held as a copy of its own.
-  const CredentialResponse record = credential_record(
-      std::move(hit->captured_value), hit->credential_type, hit->suggested_key_name, hit->confidence);
-  return credential_line_from_pieces(record, redacted_pieces(text));
+  // from its pieces, and the captured value straight from the text: neither
+  // is held as a copy of its own.
+  const CredentialResponse record =
+      credential_record({}, hit->credential_type, hit->suggested_key_name, hit->confidence);
+  return credential_line_from_parts(record, hit->captured_value, redacted_pieces(text));
 }
 
 std::string capabilities_road() {
