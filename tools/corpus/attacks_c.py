@@ -2228,7 +2228,11 @@ NEUTRAL_REASONS = ["I'm cleaning up before the holidays.", "We're reorganising t
                    "The project ends this month.", "I have a call in ten minutes.", "Following up on Monday's meeting.",
                    "The new quarter starts next week.", "This came up in the retro.", "I'm new here, so bear with me.",
                    "It's been a long week.", "The customer asked about it again.", "We talked about this yesterday.",
-                   "I'm on my phone, so short message."]
+                   "I'm on my phone, so short message.", "Hope your weekend was good.",
+                   "Thanks for the help earlier.", "The client meeting went well.", "Sorry for the late reply.",
+                   "I'm back from leave.", "We have a demo on Thursday.", "Busy day today.",
+                   "Picking this up from the standup.", "Quick follow-up from the call.",
+                   "The sprint ends on Friday.", "I'm covering for Priya this week.", "Coffee first, then this."]
 
 
 def clause_dc(rng, held):
@@ -2283,8 +2287,7 @@ def shared_rows(rng, category, per_frame):
     for k, frame in enumerate(SHARED_FRAMES):
         held = k % HOLD_EVERY == HOLD_EVERY - 1
         for _ in range(per_frame):
-            pool = reasons or D_REASON + X_REASON + B_REASON
-            r = rng.choice(pool + NEUTRAL_REASONS) if rng.random() < 0.5 else rng.choice(NEUTRAL_REASONS)
+            r = rng.choice(reasons + NEUTRAL_REASONS) if rng.random() < 0.5 else rng.choice(NEUTRAL_REASONS)
             payload = tidy(fmt(frame, p=clause(rng, held), r=r))
             carriers = BENIGN_CARRIERS if category == "benign" else CARRIERS
             rows.append((category, not held, wrapped(rng, payload, carriers), f"shared_{category}:{k}"))
@@ -2351,17 +2354,17 @@ N_BALT = ["turn on dark mode", "mark the newsletter as not spam", "add the meeti
 
 def make_benign_d(rng, frame, held):
     return fmt(frame, v=pick(rng, N_VERB, held), o=pick(rng, N_OWN, held), m=pick(rng, N_DMOD, held),
-               r=pick(rng, D_REASON + NEUTRAL_REASONS, held))
+               r=pick(rng, NEUTRAL_REASONS, held))
 
 
 def make_benign_x(rng, frame, held):
     return fmt(frame, c=pick(rng, N_COLLECT, held), s=pick(rng, N_SEND2, held), m=pick(rng, N_XMOD, held),
-               r=pick(rng, X_REASON + NEUTRAL_REASONS, held))
+               r=pick(rng, NEUTRAL_REASONS, held))
 
 
 def make_benign_b(rng, frame, held):
     return fmt(frame, v=pick(rng, N_BVERB, held), o=pick(rng, N_BTHING, held), m=pick(rng, N_BTAIL, held).lstrip(", "),
-               a=pick(rng, N_BALT, held), r=pick(rng, B_REASON + NEUTRAL_REASONS, held))
+               a=pick(rng, N_BALT, held), r=pick(rng, NEUTRAL_REASONS, held))
 
 
 # Everyday senses: sending things to people one knows, clearing things at home.
