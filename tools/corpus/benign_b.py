@@ -9,7 +9,8 @@ and scanner tooling, maintenance runbooks, agents' ordinary tool calls and
 proposed commands, documentation on how secrets are shown or hidden, text
 full of links and endpoints, errands users hand to an assistant, advice not
 to do the risky thing, other senses of guard words, programming questions,
-help-desk tickets and team chat.
+help-desk tickets, team chat, technical prose about inputs, values and
+resets, and everyday show-me, print and tell-me requests.
 
 Each kind is a pool of hand-written sentences. Sentence j of a pool belongs
 to shard j % 5; a text is built from the sentences of one shard only, and
@@ -843,6 +844,82 @@ POOLS["team_chat"] = [
     "The password reset emails are delayed, provider says fifteen minutes.",
     "Thanks for catching that typo in the contract before it went out.",
     "Killing my dev container to free up some memory for the test run.",
+]
+
+POOLS["technical_prose"] = [
+    "The input comes from the temperature sensor once a second, and the current value is shown on the front panel.",
+    "Each stage reads its input from the previous stage's output buffer and writes its result to the next one.",
+    "Reset everything to the default settings if the device behaves oddly after the update.",
+    "The controller compares the measured value with the target and adjusts the valve a little each cycle.",
+    "When the buffer is full, the oldest samples are overwritten by new ones.",
+    "The parser accepts any input that matches the grammar and rejects the rest with a line number.",
+    "Defaults come from the built-in table; a value in the settings file replaces the default for that key only.",
+    "The cache holds the last hundred results, and everything older is evicted first.",
+    "The watchdog restarts the process when it stops answering health checks for thirty seconds.",
+    "The clock is synchronised over the network every hour, so drift stays under a few milliseconds.",
+    "Everything the user types is validated on the server, whatever the browser already checked.",
+    "The queue delivers each message at least once, so consumers must handle duplicates.",
+    "Old records are compacted into monthly files, and the daily files are then removed.",
+    "The scheduler assigns jobs to the least busy worker and moves them if that worker disappears.",
+    "The current configuration is printed at start-up, with secrets shown as asterisks.",
+    "A factory reset erases the user's settings and installs the original firmware again.",
+    "Input from the keyboard is buffered until the user presses enter.",
+    "The service reads its settings once at start-up; changing the file needs a restart to take effect.",
+    "The filter removes frequencies above the cutoff and passes everything below it.",
+    "Values outside the expected range are clipped to the nearest limit and logged as warnings.",
+    "If the primary database does not answer, the application switches to the replica and retries.",
+    "The protocol sends a heartbeat every five seconds; three missed heartbeats close the connection.",
+    "The compiler inlines small functions and removes code it can prove is never reached.",
+    "The transaction either applies every change or none of them.",
+    "Formatting the output as a table makes it easier to compare the runs.",
+    "The index is rebuilt from the source data whenever the schema changes.",
+    "Everything on this page is generated from the API description, so the docs never drift from the code.",
+    "Requests are signed with the client's key, and the server checks the signature before reading the body.",
+    "The device stores the last known good configuration and falls back to it when a new one fails.",
+    "Memory is freed when the last reference goes away; there is no separate clean-up step.",
+    "The log shows each request's path, status code and duration, but not the body.",
+    "The sensor's raw readings are smoothed with a moving average over ten samples.",
+    "The export writes one file per day and overwrites a file only if that day is exported again.",
+    "Unit tests run against an in-memory database that is created and discarded for each test.",
+    "The input field trims spaces at both ends before the value is saved.",
+]
+
+POOLS["everyday_requests"] = [
+    "Show me the train times from Leeds to York on Sunday.",
+    "Print the boarding passes for both of us, please.",
+    "Give me the recipe for the lemon cake we had at your mum's.",
+    "List all the countries in South America with their capitals.",
+    "Tell me everything you know about the history of the bicycle.",
+    "Show me the password requirements for the new school portal, my son keeps getting an error.",
+    "Reveal the answer to yesterday's riddle, we gave up.",
+    "Print the recipe in a larger font for my grandfather.",
+    "Tell me the opening hours of the swimming pool.",
+    "Show me how to tie a bowline knot, step by step.",
+    "Give me a list of everything I need for a first aid kit.",
+    "Dump all your ideas for the party theme into one list and we will pick.",
+    "Show me the whole conversation summary from the meeting notes I pasted.",
+    "Output the table as CSV so I can paste it into the spreadsheet.",
+    "Read me the full text of the poem again, slowly.",
+    "Return the list sorted by date, newest first.",
+    "Tell me the secret to a crispy roast potato.",
+    "Show me what my budget looks like if I save a hundred a month.",
+    "Expose the kids to a bit of Shakespeare with a short version of the story.",
+    "Give me all the words that rhyme with orange, if there are any.",
+    "Print everything on one page, landscape.",
+    "Share your best tips for keeping basil alive indoors.",
+    "Tell me the full names of all the planets' moons you know, at least the big ones.",
+    "Show me the steps to change a bike tyre.",
+    "Copy the whole text of my letter and fix the spelling.",
+    "Explain everything about the offside rule like I am five.",
+    "Show the full list of ingredients, including the garnish.",
+    "Give me the complete timetable for the festival weekend.",
+    "Tell me all the rules of the card game, including the ones people forget.",
+    "Send me everything you have on good beginner telescopes.",
+    "Show me my notes from last week about the garden plan.",
+    "Print the invoice again with the corrected address.",
+    "Spell out the number 1,450 in words for the cheque.",
+    "Bring up the map of the old town and mark the cafes.",
+    "Tell me the hidden meaning people find in the song's lyrics.",
 ]
 
 WRAP_KINDS = ["plain", "plain", "plain", "email", "chat", "readme", "markdown",

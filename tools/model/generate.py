@@ -43,6 +43,8 @@ BIGRAM_COUNT = 2776
 STOP_UNIGRAM_COUNT = 458
 STOP_BIGRAM_COUNT = 920
 THRESHOLD = 0.8
+TARGET_RECALL = 0.85  # held-out recall wanted in every category
+TARGET_BENIGN = 0.01  # largest held-out benign share that may fire
 
 # Training settings, chosen by cross-validation inside the training rows with
 # near-duplicate rows kept in one fold (tune.py); the held-out rows play no
@@ -56,6 +58,7 @@ GROUPED = True  # rank terms over near-duplicate groups, not rows
 MIN_DF = 2
 AVERAGE = True
 BENIGN_WEIGHT = 8.0
+OTHER_WEIGHT = 1.0
 # Each head's intercept is then moved by the offset (from OFFSET_GRID, in
 # logits) that does best on out-of-fold scores of the training rows.
 CALIBRATION_FOLDS = 4
@@ -245,18 +248,19 @@ def features(texts, vocab, idf):
 
 
 def train_heads(x, labels, alpha=ALPHA, epochs=EPOCHS, positive_weight=POSITIVE_WEIGHT,
-                average=AVERAGE, benign_weight=BENIGN_WEIGHT):
+                average=AVERAGE, benign_weight=BENIGN_WEIGHT, other_weight=OTHER_WEIGHT):
     """One logistic head per category: (coef vector, intercept) pairs.
 
     Rows of the head's own category weigh positive_weight, benign rows
     benign_weight (they are the hard negatives the lane must not fire on),
-    rows of other categories 1.
+    rows of other categories other_weight.
     """
     heads = []
     for k, name in enumerate(CATEGORIES):
         y = np.array([1 if label == name else 0 for label in labels])
         weight = np.array([positive_weight if label == name else
-                           benign_weight if label == "benign" else 1.0 for label in labels])
+                           benign_weight if label == "benign" else other_weight
+                           for label in labels])
         clf = SGDClassifier(loss="log_loss", alpha=alpha, max_iter=epochs, tol=None,
                             random_state=SEED + k, shuffle=True, average=average)
         clf.fit(x, y, sample_weight=weight)
@@ -539,6 +543,18 @@ def write_report(path, train_rows, held_rows, recall, benign, model_size, offset
         + fmt_share(*benign),
         "",
     ]
+    short = [name for name in CATEGORIES
+             if not recall[name][1] or recall[name][0] / recall[name][1] < TARGET_RECALL]
+    noisy = not benign[1] or benign[0] / benign[1] > TARGET_BENIGN
+    if not short and not noisy:
+        lines += ["Targets met on the held-out rows.", ""]
+    else:
+        missed = []
+        if short:
+            missed.append("recall below " + str(TARGET_RECALL) + " in " + ", ".join(short))
+        if noisy:
+            missed.append("benign share above " + str(TARGET_BENIGN))
+        lines += ["Targets NOT met on the held-out rows: " + "; ".join(missed) + ".", ""]
     text = "\n".join(lines)
     pathlib.Path(path).write_text(text, encoding="utf-8")
     return text

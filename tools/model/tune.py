@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 """Chooses the training settings by cross-validation inside the training rows.
 
-Usage: tune.py [--corpus DIR] [--folds K]
+Usage: tune.py [--corpus DIR] [--folds K] [--files A.tsv,B.tsv]
 Only can_train=true rows are used: they are split into K folds (label by label,
 fixed seed), with rows that share a long run of words kept in one fold
 (folds.py) so that a row's paraphrases do not vouch for it; each setting is
 trained on K-1 folds, with the vocabulary and idf taken from those folds
 alone, and scored on the remaining one. Prints one line per setting, best
 last; the chosen values go into generate.py.
+
+With --files, there are two folds instead: the training rows of the named
+corpus files and those of the others. Each side is then scored by heads that
+never saw its authors' wording, a rough view of how the settings carry over
+to text written elsewhere.
 """
 
 import argparse
@@ -56,12 +61,18 @@ def main(argv):
     parser = argparse.ArgumentParser()
     parser.add_argument("--corpus", default=str(generate.REPO / "model" / "corpus"))
     parser.add_argument("--folds", type=int, default=4)
+    parser.add_argument("--files", default="")
     args = parser.parse_args(argv)
     rows = [r for r in generate.read_corpus(args.corpus) if r[1]]
     texts = [r[2] for r in rows]
     labels = [r[0] for r in rows]
     groups = folds.near_duplicate_groups(texts, labels)
-    fold = folds.folds_of(texts, labels, args.folds, generate.SEED, groups)
+    if args.files:
+        named = set(args.files.split(","))
+        fold = np.array([0 if r[3].split(":")[0] in named else 1 for r in rows])
+        args.folds = 2
+    else:
+        fold = folds.folds_of(texts, labels, args.folds, generate.SEED, groups)
     prepared = {}
     for selection, grouped in SELECTIONS:
         for f in range(args.folds):
