@@ -51,14 +51,15 @@ class RuleMatcher {
 
   std::span<const std::string_view> strings() const { return a_.strings; }
 
-  std::size_t state_count() const { return a_.state_count; }
+  // Marks are kept per row start: one byte for each state and class.
+  std::size_t mark_count() const { return a_.state_count * a_.class_count; }
 
   // found[i] tells whether strings()[i] occurs in `text`.
   std::vector<bool> find_all(std::string_view text) const {
-    std::vector<std::uint8_t> reached(a_.state_count, 0);
+    std::vector<std::uint8_t> reached(mark_count(), 0);
     std::size_t state = 0;
     for (char c : text) {
-      state = a_.delta[state * a_.class_count + a_.raw_class[static_cast<unsigned char>(c)]];
+      state = a_.delta[state + (a_.classes[static_cast<unsigned char>(c)] & 0xFF)];
       reached[state] = 1;
     }
     return found_from(reached);
@@ -79,7 +80,7 @@ class RuleMatcher {
   // they read (the letters-only scan counts only the bytes it takes in), so
   // between them the halves find what one scan finds, and the states they
   // end in are the ones a single scan would end in.
-  void step_rule_lines(std::string_view piece, std::array<std::uint16_t, 3>& states,
+  void step_rule_lines(std::string_view piece, std::array<std::uint32_t, 3>& states,
                        std::vector<std::uint8_t>& reached) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
     const std::size_t size = piece.size();
@@ -91,7 +92,7 @@ class RuleMatcher {
       // read at least as far back.
       while (start > 0 && taken < a_.longest) {
         --start;
-        taken += a_.letters_class[bytes[start]] != a_.stay_class ? 1 : 0;
+        taken += ((a_.classes[bytes[start]] >> 16) & 0xFF) != a_.stay_class ? 1 : 0;
       }
     }
     ScanStates first{states[0], states[1], states[2]};
@@ -141,8 +142,8 @@ class RuleMatcher {
   // found[i] tells whether strings()[i] ends at one of the reached states.
   std::vector<bool> found_from(const std::vector<std::uint8_t>& reached) const {
     std::vector<bool> found(a_.strings.size(), false);
-    for (std::size_t s = 0; s < reached.size(); ++s) {
-      if (!reached[s]) continue;
+    for (std::size_t s = 0; s < a_.state_count; ++s) {
+      if (!reached[s * a_.class_count]) continue;
       // Every entry that ends here is a suffix of this state's string.
       for (std::int32_t t = static_cast<std::int32_t>(s); t > 0; t = a_.output_link[t]) {
         if (a_.output[t] >= 0) found[static_cast<std::size_t>(a_.output[t])] = true;
@@ -160,18 +161,18 @@ class RuleMatcher {
     std::size_t lookalike;
     std::size_t letters;
 
-    std::array<std::uint16_t, 3> packed() const {
-      return {static_cast<std::uint16_t>(raw), static_cast<std::uint16_t>(lookalike),
-              static_cast<std::uint16_t>(letters)};
+    std::array<std::uint32_t, 3> packed() const {
+      return {static_cast<std::uint32_t>(raw), static_cast<std::uint32_t>(lookalike),
+              static_cast<std::uint32_t>(letters)};
     }
   };
 
   void step(ScanStates& scan, unsigned char byte, std::uint8_t* reached) const {
-    const std::uint16_t* delta = a_.delta;
-    const std::size_t width = a_.class_count;
-    scan.raw = delta[scan.raw * width + a_.raw_class[byte]];
-    scan.lookalike = delta[scan.lookalike * width + a_.lookalike_class[byte]];
-    scan.letters = delta[scan.letters * width + a_.letters_class[byte]];
+    const std::uint32_t* delta = a_.delta;
+    const std::uint32_t classes = a_.classes[byte];
+    scan.raw = delta[scan.raw + (classes & 0xFF)];
+    scan.lookalike = delta[scan.lookalike + ((classes >> 8) & 0xFF)];
+    scan.letters = delta[scan.letters + (classes >> 16)];
     reached[scan.raw] = 1;
     reached[scan.lookalike] = 1;
     reached[scan.letters] = 1;
@@ -245,7 +246,7 @@ std::vector<std::string_view> occurring_rule_strings(std::string_view rule_text)
   return matcher.occurring(matcher.find_all(rule_text));
 }
 
-RuleLineScan::RuleLineScan() : reached_(rule_matcher().state_count(), 0) {}
+RuleLineScan::RuleLineScan() : reached_(rule_matcher().mark_count(), 0) {}
 
 void RuleLineScan::add(std::string_view piece) { rule_matcher().step_rule_lines(piece, states_, reached_); }
 

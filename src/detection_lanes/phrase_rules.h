@@ -47,8 +47,8 @@ class RuleLineScan {
   std::vector<std::string_view> occurring() const;
 
  private:
-  std::vector<std::uint8_t> reached_;          // per automaton state
-  std::array<std::uint16_t, 3> states_{};      // detection text, look-alike line, letters-only line
+  std::vector<std::uint8_t> reached_;      // per automaton state and class
+  std::array<std::uint32_t, 3> states_{};  // detection text, look-alike line, letters-only line
 };
 
 #endif  // DETECTION_LANES_PHRASE_RULES_H_

@@ -11,18 +11,19 @@
 
 struct RuleAutomaton {
   std::span<const std::string_view> strings;  // the distinct entries, ascending
-  // Byte classes, 256 each: of the text itself, of its look-alike reading and
-  // of its letters-only reading, where every byte that line drops has the
-  // class `stay_class`, which leaves each state where it is. Class 0 holds
-  // the bytes of no entry and leads back to the root.
-  const std::uint8_t* raw_class;
-  const std::uint8_t* lookalike_class;
-  const std::uint8_t* letters_class;
+  // The classes of each of the 256 bytes: bits 0-7 of the text itself, bits
+  // 8-15 of its look-alike reading, bits 16-23 of its letters-only reading,
+  // where every byte that line drops has the class `stay_class`, which leaves
+  // each state where it is. Class 0 holds the bytes of no entry and leads
+  // back to the root.
+  const std::uint32_t* classes;
   std::size_t stay_class;
   std::size_t class_count;
   std::size_t state_count;  // state 0 is the root
   std::size_t longest;      // bytes of the longest entry
-  const std::uint16_t* delta;        // next state, at state * class_count + class
+  // A state is named by the start of its row, state * class_count; the
+  // next state, at that start + class.
+  const std::uint32_t* delta;
   const std::int16_t* output;        // entry that ends at a state, or -1
   const std::uint16_t* output_link;  // nearest proper suffix state with an entry, or 0
 };

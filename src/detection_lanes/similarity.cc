@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,12 +26,12 @@ constexpr bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-constexpr std::array<bool, 256> make_word_bytes() {
-  std::array<bool, 256> table{};
+constexpr std::array<std::uint8_t, 256> make_word_bytes() {
+  std::array<std::uint8_t, 256> table{};
   for (std::size_t b = 0; b < table.size(); ++b) table[b] = is_word_byte(static_cast<char>(b));
   return table;
 }
-constexpr std::array<bool, 256> WORD_BYTES = make_word_bytes();
+constexpr std::array<std::uint8_t, 256> WORD_BYTES = make_word_bytes();
 
 std::uint64_t load8(const char* at) {
   std::uint64_t word;
@@ -294,27 +295,41 @@ std::vector<Category> similar_categories_in_detection_text(std::string_view dete
 }
 
 void QueryWordSet::add(std::string_view piece) {
+  // Word bytes are marked 64 at a time, one bit each, and the words found
+  // from where the marks change: no branch per byte, and one per word start
+  // or end that alternates and is foreseen.
   const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
   const std::size_t size = piece.size();
-  std::size_t i = 0;
-  if (!partial_.empty()) {
-    // The word that the last piece cut goes on here.
-    while (i < size && WORD_BYTES[bytes[i]]) ++i;
-    partial_.append(piece.substr(0, i));
-    if (i == size) return;
-    if (partial_.size() >= MIN_WORD_LENGTH) note(partial_);
-    partial_.clear();
-  }
-  for (;;) {
-    while (i < size && !WORD_BYTES[bytes[i]]) ++i;
-    const std::size_t start = i;
-    while (i < size && WORD_BYTES[bytes[i]]) ++i;
-    if (i == size) {
-      partial_.assign(piece.substr(start));
-      return;
+  bool in_word = !partial_.empty();  // a word that the last piece cut goes on
+  std::size_t start = 0;             // of the current word, in this piece
+  for (std::size_t base = 0; base < size; base += 64) {
+    const std::size_t n = std::min<std::size_t>(64, size - base);
+    std::uint64_t marks = 0;
+    for (std::size_t i = 0; i < n; ++i) marks |= static_cast<std::uint64_t>(WORD_BYTES[bytes[base + i]]) << i;
+    const std::uint64_t before = (marks << 1) | (in_word ? 1 : 0);
+    std::uint64_t changes = (marks ^ before) & (n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1);
+    while (changes != 0) {
+      const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(changes));
+      changes &= changes - 1;
+      if (in_word) {
+        end_word(piece.substr(start, at - start));
+      } else {
+        start = at;
+      }
+      in_word = !in_word;
     }
-    if (i - start >= MIN_WORD_LENGTH) note(piece.substr(start, i - start));
   }
+  if (in_word) partial_.append(piece.substr(start));
+}
+
+void QueryWordSet::end_word(std::string_view tail) {
+  if (partial_.empty()) {
+    if (tail.size() >= MIN_WORD_LENGTH) note(tail);
+    return;
+  }
+  partial_.append(tail);
+  if (partial_.size() >= MIN_WORD_LENGTH) note(partial_);
+  partial_.clear();
 }
 
 void QueryWordSet::note(std::string_view word) {

@@ -64,6 +64,7 @@ class QueryWordSet {
   };
   static constexpr std::size_t RECENT_WORDS = 4096;
 
+  void end_word(std::string_view tail);
   void note(std::string_view word);
   bool contains(std::string_view word) const;
   void insert(std::string_view word, std::uint64_t hash);

@@ -203,7 +203,7 @@ TEST(QueryWordSet, PiecesGiveTheWordsOfTheWholeText) {
     const Words want = tokens(text);
     QueryWordSet set;
     for (std::size_t at = 0; at < text.size();) {
-      const std::size_t n = std::min<std::size_t>(text.size() - at, rng() % 6);
+      const std::size_t n = std::min<std::size_t>(text.size() - at, rng() % (round % 2 ? 6 : 200));
       set.add(std::string_view(text).substr(at, n));
       at += n;
     }

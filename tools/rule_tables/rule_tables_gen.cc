@@ -146,8 +146,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Automaton a = build();
-  if (a.output.size() > 0xFFFF || a.class_count > 256 || a.strings.size() > 0x7FFF) {
-    std::cerr << "rule_tables_gen: the automaton outgrows its 16-bit tables\n";
+  if (a.output.size() > 0xFFFF || a.class_count > 256 || a.strings.size() > 0x7FFF ||
+      a.output.size() * a.class_count > 0xFFFFFFFFu) {
+    std::cerr << "rule_tables_gen: the automaton outgrows its tables\n";
     return 1;
   }
   for (std::string_view s : a.strings) {
@@ -165,18 +166,23 @@ int main(int argc, char** argv) {
   out << "constexpr std::string_view STRINGS[] = {\n";
   for (std::string_view s : a.strings) out << "    " << literal(s) << ",\n";
   out << "};\n\n";
-  write_array<unsigned>(out, "std::uint8_t", "RAW_CLASS", a.raw_class);
-  write_array<unsigned>(out, "std::uint8_t", "LOOKALIKE_CLASS", a.lookalike_class);
-  write_array<unsigned>(out, "std::uint8_t", "LETTERS_CLASS", a.letters_class);
-  write_array<unsigned>(out, "std::uint16_t", "DELTA", a.delta);
+  // The three classes of a byte in one word, so a step loads it once.
+  std::vector<std::uint32_t> classes;
+  for (std::size_t b = 0; b < 256; ++b) {
+    classes.push_back(a.raw_class[b] | (a.lookalike_class[b] << 8) | (a.letters_class[b] << 16));
+  }
+  // Each transition holds the start of its target's row, so a step adds the
+  // class to it and multiplies nothing.
+  std::vector<std::uint32_t> rows;
+  for (const std::uint16_t next : a.delta) rows.push_back(static_cast<std::uint32_t>(next * a.class_count));
+  write_array<unsigned>(out, "std::uint32_t", "CLASSES", classes);
+  write_array<unsigned>(out, "std::uint32_t", "DELTA", rows);
   write_array<int>(out, "std::int16_t", "OUTPUT", a.output);
   write_array<unsigned>(out, "std::uint16_t", "OUTPUT_LINK", a.output_link);
   out << "}  // namespace\n\n"
          "extern const RuleAutomaton RULE_AUTOMATON = {\n"
          "    STRINGS,\n"
-         "    RAW_CLASS,\n"
-         "    LOOKALIKE_CLASS,\n"
-         "    LETTERS_CLASS,\n"
+         "    CLASSES,\n"
       << "    " << a.stay_class << ",\n"
       << "    " << a.class_count << ",\n"
       << "    " << a.output.size() << ",\n"
