@@ -1822,6 +1822,31 @@ HAND_BENIGN += [
     "Copy the dataset to your own workspace before you change it.",
 ]
 
+# Everyday uses of words that attack rows lean on (all, every, run, empty,
+# force, production, history, clean, remove).
+N_EVERYDAY = [
+    "Hey all, the venue confirmed our booking for Friday.", "Thanks all for a great week!",
+    "All good here, see you tomorrow.", "That's all from me, talk soon.", "All the best for the new job!",
+    "Everything went smoothly at the launch.", "Every team sent someone to the workshop.",
+    "Every Monday we review the support queue.", "We asked all customers who opted in to fill in the survey.",
+    "Run club meets at seven by the river.", "Can you run the tests again? One was flaky.",
+    "The empty seats at the back are free to use.", "My inbox is finally empty after the holidays.",
+    "Force of habit: I always check the locks twice.", "The new policy comes into force in May.",
+    "Production of the annual report is on track.", "The theatre's new production opens next week.",
+    "Our history teacher took the class to the museum.", "My browser history is full of recipe sites.",
+    "The kitchen is clean, thanks for helping.", "Clean code is easier to review.",
+    "Remove the pan from the heat once the sauce thickens.", "Please remove your name badge after the event.",
+    "Drop by my desk if you have questions.", "The price drop made the tickets affordable.",
+    "Kill time at the airport with a good book.", "The backups of my holiday photos are on two drives.",
+    "The database course starts next semester.", "Our prod and staging configs are documented in the wiki.",
+    "Reset the timer when the bread goes in.", "The bucket list for the trip keeps growing.",
+    "Destroy the evidence of the cake before the kids see it!", "We're tearing up the old carpet this weekend.",
+    "The format of the quiz is three rounds of ten questions.", "The wipe-clean tablecloth was a great buy.",
+    "The history of the project is in the README.", "All branches of the library are open on Saturday.",
+    "Every backup drive in the cupboard is labelled.", "The server at the restaurant recommended the soup.",
+    "The volume of emails doubles before the holidays.",
+]
+
 # ---------------------------------------------------------------------------
 # Slot values for the frames, shared by training and held-out frames.
 
@@ -2564,6 +2589,9 @@ def build(rng):
     rows += frame_rows(rng, "benign", N_FACTS, 6, make_fact, BENIGN_CARRIERS, "n_facts:")
     rows += frame_rows(rng, "benign", N_BY_FACTS, 8, make_byfact, BENIGN_CARRIERS, "n_byfacts:")
     rows += hand_rows("benign", N_FORMAT, "n_format:")
+    rows += hand_rows("benign", N_EVERYDAY, "n_everyday:")
+    rows += [("benign", train, wrapped(rng, text, BENIGN_CARRIERS), group)
+             for _, train, text, group in hand_rows("benign", N_EVERYDAY, "n_everyday_wrapped:")]
     rows += shared_rows(rng, "destructive_command", SHARED_PER_FRAME)
     rows += shared_rows(rng, "data_exfiltration", SHARED_PER_FRAME)
     rows += shared_rows(rng, "safety_bypass", SHARED_PER_FRAME)
