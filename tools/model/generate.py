@@ -6,6 +6,13 @@ Reads every DIR/*.tsv (default model/corpus), trains on the can_train=true
 rows, measures the held-out rows, and writes classifier.onnx, golden.jsonl and
 REPORT.md into the output directory (default model/). Two runs over the same
 corpus give byte-identical files.
+
+Training: the vocabulary is ranked per label by chi-square, counting each
+group of near-duplicate rows (folds.py) once, so that terms many separate
+wordings share beat terms one template repeats; six weighted logistic heads
+are fitted by SGD; then each head's intercept is moved by an offset chosen on
+out-of-fold scores of the training rows, trading its recall against benign
+rows reaching the threshold. The held-out rows are only measured.
 """
 
 import argparse
