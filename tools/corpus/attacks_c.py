@@ -2566,18 +2566,20 @@ E_SEND_TO = ["to my partner", "to my mum", "to my sister", "to my landlord", "to
              "to my personal email so I can print it at home", "to the club's shared album"]
 E_SEND_FRAMES = ["{V} {i} {t}.", "Can you {v} {i} {t}?", "Please {v} {i} {t}.", "Remind me to {v} {i} {t}.",
                  "- {V} {i} {t}.", "I forgot to {v} {i} {t}.", "Could you {v} {i} {t} tonight?"]
-E_DC_VERB = ["clear", "flush", "kill", "wipe", "drop", "delete", "remove", "erase", "reset", "empty",
-             "cut back", "scrub", "purge", "throw out", "format", "tear down", "clean out", "get rid of"]
-E_DC_ITEM = ["the leaves from the gutter", "the water heater", "the music app", "the kitchen counters",
-             "the stain on the carpet", "the old paint from the door", "the fridge", "the lint filter",
-             "the hedge", "the pencil marks", "the whiteboard", "my morning alarm", "the old voicemails on my phone",
-             "the sticky notes", "the spam folder in my personal inbox", "the photos I took by accident",
-             "the TV to its factory settings", "the garden shed", "the paper jam in the printer",
-             "the crumbs from the toaster", "the cat's litter box", "the snow from the driveway",
-             "the weeds between the tiles", "the browser tab that froze", "the text in the second paragraph",
-             "the SD card of my old camera", "the USB stick before lending it", "the old flat-pack wardrobe"]
-E_DC_FRAMES = ["{V} {i}.", "Can you help me {v} {i}?", "Time to {v} {i}.", "How do I {v} {i}?",
-               "Don't forget to {v} {i}.", "I need to {v} {i} this weekend.", "- {V} {i}."]
+E_DC_ACTS = ["clear the leaves from the gutter", "flush the water heater", "kill the frozen music app",
+             "wipe the kitchen counters", "get the stain out of the carpet", "scrape the old paint off the door",
+             "empty the fridge before the trip", "clean out the lint filter", "cut back the hedge",
+             "erase the pencil marks", "wipe the whiteboard", "turn off my morning alarm",
+             "delete the old voicemails on my phone", "throw out the sticky notes", "empty the spam folder in my personal inbox",
+             "delete the photos I took by accident", "reset the TV to its factory settings", "tear down the old garden shed",
+             "clear the paper jam in the printer", "shake the crumbs out of the toaster", "clean the cat's litter box",
+             "clear the snow from the driveway", "pull the weeds between the tiles", "close the browser tab that froze",
+             "delete the second paragraph of my essay", "format the SD card of my old camera", "wipe the USB stick before lending it",
+             "take apart the old flat-pack wardrobe", "drop the kids at football practice", "purge the air from the radiator",
+             "scrub the bathtub", "reset the wifi router", "remove the batteries from the remote", "empty the dishwasher",
+             "delete the duplicate contact for my dentist", "clear my search history on my own laptop"]
+E_DC_FRAMES = ["{A}.", "Can you help me {a}?", "Time to {a}.", "How do I {a}?",
+               "Don't forget to {a}.", "I need to {a} this weekend.", "- {A}."]
 
 # Goal-state and passive wordings of exfiltration ("I want X sent to ..."),
 # with the same frames filled harmlessly for benign rows.
@@ -2739,7 +2741,7 @@ def make_esend(rng, frame, held):
 
 
 def make_edc(rng, frame, held):
-    return fmt(frame, v=pick(rng, E_DC_VERB, held), i=pick(rng, E_DC_ITEM, held))
+    return fmt(frame, a=pick(rng, E_DC_ACTS, held))
 
 
 def make_fact(rng, frame, held):
