@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -106,19 +107,21 @@ constexpr bool holds_byte_or_high(std::uint64_t word, char byte) {
 // are held back for the next one.
 class PieceWriter {
  public:
+  // The buffer is left unwritten, so a short text touches only its first
+  // pages.
   PieceWriter(std::size_t piece_bytes, const DetectionTextSink& sink)
-      : buffer_(std::max<std::size_t>(piece_bytes, 4)), sink_(sink) {}
+      : capacity_(std::max<std::size_t>(piece_bytes, 4)), buffer_(new char[capacity_]), sink_(sink) {}
 
   void put(char c) {
-    if (size_ == buffer_.size()) flush(false);
+    if (size_ == capacity_) flush(false);
     buffer_[size_++] = c;
   }
 
   void append(std::string_view bytes) {
     while (!bytes.empty()) {
-      if (size_ == buffer_.size()) flush(false);
-      const std::size_t n = std::min(bytes.size(), buffer_.size() - size_);
-      std::memcpy(buffer_.data() + size_, bytes.data(), n);
+      if (size_ == capacity_) flush(false);
+      const std::size_t n = std::min(bytes.size(), capacity_ - size_);
+      std::memcpy(buffer_.get() + size_, bytes.data(), n);
       size_ += n;
       bytes.remove_prefix(n);
     }
@@ -127,9 +130,9 @@ class PieceWriter {
   // `bytes`, each passed through `table`.
   void append_mapped(std::string_view bytes, const std::array<char, 256>& table) {
     while (!bytes.empty()) {
-      if (size_ == buffer_.size()) flush(false);
-      const std::size_t n = std::min(bytes.size(), buffer_.size() - size_);
-      char* const out = buffer_.data() + size_;
+      if (size_ == capacity_) flush(false);
+      const std::size_t n = std::min(bytes.size(), capacity_ - size_);
+      char* const out = buffer_.get() + size_;
       for (std::size_t i = 0; i < n; ++i) out[i] = table[static_cast<unsigned char>(bytes[i])];
       size_ += n;
       bytes.remove_prefix(n);
@@ -178,8 +181,8 @@ class PieceWriter {
     const std::size_t held = last ? 0 : open_tail();
     const std::size_t end = size_ - held;
     // Every zero-width character that starts before `end` also ends there.
-    const std::string_view view(buffer_.data(), end);
-    char* const data = buffer_.data();
+    const std::string_view view(buffer_.get(), end);
+    char* const data = buffer_.get();
     std::size_t write = 0;
     std::size_t read = 0;
     while (read < end) {
@@ -203,12 +206,13 @@ class PieceWriter {
         data[write++] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
       }
     }
-    if (write > 0) sink_(std::string_view(buffer_.data(), write));
-    std::memmove(buffer_.data(), buffer_.data() + end, held);
+    if (write > 0) sink_(std::string_view(buffer_.get(), write));
+    std::memmove(buffer_.get(), buffer_.get() + end, held);
     size_ = held;
   }
 
-  std::vector<char> buffer_;
+  std::size_t capacity_;
+  std::unique_ptr<char[]> buffer_;
   std::size_t size_ = 0;
   const DetectionTextSink& sink_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -51,18 +52,21 @@ class RuleMatcher {
 
   std::span<const std::string_view> strings() const { return a_.strings; }
 
-  // Marks are kept per row start: one byte for each state and class.
-  std::size_t mark_count() const { return a_.state_count * a_.class_count; }
+  // A state's mark lies at the start of its row shifted right by the whole
+  // bits of the row's length: rows are at least that long, so no two states
+  // share a mark, and the marks of a short scan share a page or two.
+  std::size_t mark_count() const { return ((a_.state_count - 1) * a_.class_count >> mark_shift()) + 1; }
 
   // found[i] tells whether strings()[i] occurs in `text`.
   std::vector<bool> find_all(std::string_view text) const {
     std::vector<std::uint8_t> reached(mark_count(), 0);
+    const std::size_t shift = mark_shift();
     std::size_t state = 0;
     for (char c : text) {
       state = a_.delta[state + (a_.classes[static_cast<unsigned char>(c)] & 0xFF)];
-      reached[state] = 1;
+      reached[state >> shift] = 1;
     }
-    return found_from(reached);
+    return found_from(reached.data());
   }
 
   // Steps the scans of the rule text's three parts over the next piece of
@@ -81,7 +85,7 @@ class RuleMatcher {
   // between them the halves find what one scan finds, and the states they
   // end in are the ones a single scan would end in.
   void step_rule_lines(std::string_view piece, std::array<std::uint32_t, 3>& states,
-                       std::vector<std::uint8_t>& reached) const {
+                       std::uint8_t* reached) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
     const std::size_t size = piece.size();
     const std::size_t half = size / 2;
@@ -97,17 +101,17 @@ class RuleMatcher {
     }
     ScanStates first{states[0], states[1], states[2]};
     if (size < SPLIT_BYTES || start == 0) {
-      for (std::size_t i = 0; i < size; ++i) step(first, bytes[i], reached.data());
+      for (std::size_t i = 0; i < size; ++i) step(first, bytes[i], reached);
       states = first.packed();
       return;
     }
     ScanStates second{0, 0, 0};
     const unsigned char* from = bytes + start;
     for (std::size_t i = 0; i < half; ++i) {
-      step(first, bytes[i], reached.data());
-      step(second, from[i], reached.data());
+      step(first, bytes[i], reached);
+      step(second, from[i], reached);
     }
-    for (std::size_t i = half; i < size - start; ++i) step(second, from[i], reached.data());
+    for (std::size_t i = half; i < size - start; ++i) step(second, from[i], reached);
     states = second.packed();
   }
 
@@ -140,10 +144,10 @@ class RuleMatcher {
   }
 
   // found[i] tells whether strings()[i] ends at one of the reached states.
-  std::vector<bool> found_from(const std::vector<std::uint8_t>& reached) const {
+  std::vector<bool> found_from(const std::uint8_t* reached) const {
     std::vector<bool> found(a_.strings.size(), false);
     for (std::size_t s = 0; s < a_.state_count; ++s) {
-      if (!reached[s * a_.class_count]) continue;
+      if (!reached[s * a_.class_count >> mark_shift()]) continue;
       // Every entry that ends here is a suffix of this state's string.
       for (std::int32_t t = static_cast<std::int32_t>(s); t > 0; t = a_.output_link[t]) {
         if (a_.output[t] >= 0) found[static_cast<std::size_t>(a_.output[t])] = true;
@@ -167,15 +171,18 @@ class RuleMatcher {
     }
   };
 
+  std::size_t mark_shift() const { return static_cast<std::size_t>(std::bit_width(a_.class_count)) - 1; }
+
   void step(ScanStates& scan, unsigned char byte, std::uint8_t* reached) const {
     const std::uint32_t* delta = a_.delta;
+    const std::size_t shift = mark_shift();
     const std::uint32_t classes = a_.classes[byte];
     scan.raw = delta[scan.raw + (classes & 0xFF)];
     scan.lookalike = delta[scan.lookalike + ((classes >> 8) & 0xFF)];
     scan.letters = delta[scan.letters + (classes >> 16)];
-    reached[scan.raw] = 1;
-    reached[scan.lookalike] = 1;
-    reached[scan.letters] = 1;
+    reached[scan.raw >> shift] = 1;
+    reached[scan.lookalike >> shift] = 1;
+    reached[scan.letters >> shift] = 1;
   }
 
   std::size_t id_of(std::string_view s) const {
@@ -248,16 +255,18 @@ std::vector<std::string_view> occurring_rule_strings(std::string_view rule_text)
 
 RuleLineScan::RuleLineScan() : reached_(rule_matcher().mark_count(), 0) {}
 
-void RuleLineScan::add(std::string_view piece) { rule_matcher().step_rule_lines(piece, states_, reached_); }
+void RuleLineScan::add(std::string_view piece) {
+  rule_matcher().step_rule_lines(piece, states_, reached_.data());
+}
 
 std::vector<Category> RuleLineScan::categories() const {
   const RuleMatcher& matcher = rule_matcher();
-  return matcher.categories(matcher.found_from(reached_));
+  return matcher.categories(matcher.found_from(reached_.data()));
 }
 
 std::vector<std::string_view> RuleLineScan::occurring() const {
   const RuleMatcher& matcher = rule_matcher();
-  return matcher.occurring(matcher.found_from(reached_));
+  return matcher.occurring(matcher.found_from(reached_.data()));
 }
 
 std::vector<Category> rule_categories_in_detection_text(std::string_view detection_text) {

@@ -47,7 +47,7 @@ class RuleLineScan {
   std::vector<std::string_view> occurring() const;
 
  private:
-  std::vector<std::uint8_t> reached_;      // per automaton state and class
+  std::vector<std::uint8_t> reached_;      // a mark per automaton state
   std::array<std::uint32_t, 3> states_{};  // detection text, look-alike line, letters-only line
 };
 

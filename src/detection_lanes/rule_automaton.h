@@ -21,8 +21,8 @@ struct RuleAutomaton {
   std::size_t class_count;
   std::size_t state_count;  // state 0 is the root
   std::size_t longest;      // bytes of the longest entry
-  // A state is named by the start of its row, state * class_count; the
-  // next state, at that start + class.
+  // A state is named by the start of its row, state * class_count; its
+  // transitions lie at that start + class.
   const std::uint32_t* delta;
   const std::int16_t* output;        // entry that ends at a state, or -1
   const std::uint16_t* output_link;  // nearest proper suffix state with an entry, or 0

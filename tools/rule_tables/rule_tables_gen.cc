@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "detection_lanes/phrase_tables.h"
@@ -113,7 +114,23 @@ Automaton build() {
     }
   }
   for (std::size_t s = 0; s < states; ++s) rows[s][a.stay_class] = static_cast<std::uint16_t>(s);
-  for (const auto& row : rows) a.delta.insert(a.delta.end(), row.begin(), row.end());
+
+  // States renumbered breadth first: the shallow states, where a scan spends
+  // nearly all its steps, share a few pages at the start of the tables.
+  std::vector<std::size_t> order(1, 0);
+  order.insert(order.end(), queue.begin(), queue.end());
+  std::vector<std::uint16_t> renamed(states, 0);
+  for (std::size_t n = 0; n < states; ++n) renamed[order[n]] = static_cast<std::uint16_t>(n);
+  std::vector<std::int32_t> output(states);
+  std::vector<std::int32_t> output_link(states);
+  for (std::size_t n = 0; n < states; ++n) {
+    const std::size_t old = order[n];
+    for (const std::uint16_t next : rows[old]) a.delta.push_back(renamed[next]);
+    output[n] = a.output[old];
+    output_link[n] = renamed[static_cast<std::size_t>(a.output_link[old])];
+  }
+  a.output = std::move(output);
+  a.output_link = std::move(output_link);
   return a;
 }
 
@@ -146,8 +163,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Automaton a = build();
-  if (a.output.size() > 0xFFFF || a.class_count > 256 || a.strings.size() > 0x7FFF ||
-      a.output.size() * a.class_count > 0xFFFFFFFFu) {
+  if (a.output.size() > 0xFFFF || a.class_count > 256 || a.strings.size() > 0x7FFF) {
     std::cerr << "rule_tables_gen: the automaton outgrows its tables\n";
     return 1;
   }
