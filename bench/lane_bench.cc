@@ -62,6 +62,20 @@ void BM_rule_lane(benchmark::State& s, const char* n) {
     benchmark::DoNotOptimize(rule_categories(build_rule_text(normalize_detection_text(t))));
   });
 }
+// Both text lanes as inspect runs them: the detection text made piece by
+// piece and read by the rule scan and the word set in turn.
+void BM_text_lanes(benchmark::State& s, const char* n) {
+  run_over(s, n, [](const std::string& t) {
+    RuleLineScan rules;
+    QueryWordSet words;
+    stream_detection_text(t, [&](std::string_view piece) {
+      rules.add(piece);
+      words.add(piece);
+    });
+    benchmark::DoNotOptimize(rules.categories());
+    benchmark::DoNotOptimize(words.similar_categories());
+  });
+}
 void BM_similarity(benchmark::State& s, const char* n) {
   run_over(s, n, [](const std::string& t) { benchmark::DoNotOptimize(similar_categories(t)); });
 }
@@ -86,6 +100,7 @@ LANE(BM_probe_credentials);
 LANE(BM_normalize);
 LANE(BM_rule_lane);
 LANE(BM_similarity);
+LANE(BM_text_lanes);
 LANE(BM_json_escape);
 LANE(BM_classifier);
 LANE(BM_layered_reasons);
