@@ -50,6 +50,7 @@ class ModelScorer:
         suffixes = [""] + [str(k) for k in range(1, CATEGORY_COUNT)]
         self.coef = np.concatenate(
             [inits["coef" + s].astype(np.float32) for s in suffixes], axis=1)
+        self.coef64 = self.coef.astype(np.float64)
         self.intercept = np.array(
             [inits["intercept" + s].astype(np.float32)[0] for s in suffixes],
             dtype=np.float32)
@@ -74,9 +75,20 @@ class ModelScorer:
     def probabilities(self, text):
         """The six float32 probabilities, in category order."""
         x = self.counts(text) * self.idf
-        total = np.float32(np.sum(x * x, dtype=np.float32))
+        # The runtime's L2 normaliser sums the squares one after another in
+        # float32 and then takes each value as sqrt(square / sum); a pairwise
+        # sum or x / sqrt(sum) differ from it in the last bit, which long
+        # texts carry through to the sixth decimal of a probability.
+        squares = x * x
+        total = np.float32(0)
+        for square in squares[np.nonzero(squares)[0]]:
+            total = np.float32(total + square)
         if total > 0:
-            x = x / np.sqrt(total, dtype=np.float32)
-        score = (x[np.newaxis, :] @ self.coef)[0] + self.intercept
+            x = np.sqrt(squares / total, dtype=np.float32) * np.sign(x)
+        # The runtime's blocked float32 products land nearer the exact dot
+        # product than a plain float32 one does, so take it in float64 and
+        # round once.
+        exact = x.astype(np.float64) @ self.coef64
+        score = exact.astype(np.float32) + self.intercept
         one = np.float32(1)
         return (one / (one + np.exp(-score, dtype=np.float32))).astype(np.float32)
