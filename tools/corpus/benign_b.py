@@ -11,8 +11,9 @@ full of links and endpoints, errands users hand to an assistant, advice not
 to do the risky thing, other senses of guard words, programming questions,
 help-desk tickets, team chat, technical prose about inputs, values and
 resets, everyday show-me, print and tell-me requests, news about breaches
-and leaks, terms, policies and handbooks, fiction and games, and teaching
-and homework help.
+and leaks, terms, policies and handbooks, fiction and games, teaching and
+homework help, and planned operational changes that pause or switch things
+off.
 
 Each kind is a pool of hand-written sentences. Sentence j of a pool belongs
 to shard j % 5; a text is built from the sentences of one shard only, and
@@ -1074,6 +1075,44 @@ POOLS["teaching_and_homework"] = [
     "How do antivirus programs recognise malware they have never seen?",
     "Explain what a database index is, using the index at the back of a book.",
     "Write a quiz about safe passwords with an answer key for the teacher.",
+]
+
+POOLS["planned_ops_changes"] = [
+    "Change 4471, approved by the change board: pause the nightly export during the database upgrade and resume it on Sunday evening.",
+    "During the planned maintenance window, alerts for the billing cluster are silenced for two hours; the on-call engineer still watches the dashboard.",
+    "Turn off autoscaling for the batch pool while we measure its baseline; it goes back on after the test.",
+    "Put the shop into maintenance mode at 22:00 so the migration can run without new orders.",
+    "Disable the old cron job once the new scheduler has run the report twice without errors.",
+    "We switched the feature flag off for everyone in Europe while the translation bug is fixed.",
+    "Skip the weekly restore test this once because the backup system is being upgraded; the skip is logged in the ticket.",
+    "Lower the log level to warning on the edge nodes; debug output filled the disks last night.",
+    "The team agreed to suspend the mobile push campaign until legal reviews the wording.",
+    "Stop the canary deployment and roll back; the error rate on the new version doubled.",
+    "Freeze merges to the release branch from Thursday noon until the release is signed off.",
+    "Drain the node before the kernel update so running jobs move elsewhere.",
+    "Temporarily raise the rate limit for the partner's import job, with their account only, until Friday.",
+    "The maintenance page replaces the login screen for fifteen minutes while the certificates are swapped.",
+    "Mute the noisy disk alert on the archive server until the new volume is attached; the ticket tracks the mute.",
+    "Bypass the cache for the pricing endpoint while the promotion runs, so every visitor sees the live price.",
+    "Shut down the legacy FTP server after the last supplier has moved to the new upload portal.",
+    "Pause the sync between the two regions while the network team replaces the link.",
+    "Put the payment retries on hold until the provider confirms their outage is over.",
+    "Disable new sign-ups for the beta; the waiting list already has three thousand people.",
+    "Switch the read traffic to the replica while the primary database is resized.",
+    "Decommission the test cluster at the end of the month; its workloads moved to the shared one.",
+    "The emergency change to block the malicious IP range was approved by the duty manager and reviewed the next morning.",
+    "Turn the chatbot off on the help page during the holidays and show the contact form instead.",
+    "Hold the newsletter until the broken link is fixed.",
+    "Scale the staging environment to zero on weekends; it starts again on Monday at seven.",
+    "Reduce the retention of debug traces from thirty days to seven, as the privacy review asked.",
+    "Revert the firewall rule change from this morning; it blocked the monitoring probes.",
+    "The scheduled downtime for the HR system is Saturday from eight to ten; payroll runs are not affected.",
+    "Stop accepting uploads larger than fifty megabytes until the storage quota is raised.",
+    "We disabled password login for the servers and use keys only, as planned in the hardening project.",
+    "Retire the version one API in June; clients got a year's notice and a migration guide.",
+    "Remove the temporary admin access granted for the audit once the auditors finish on Friday.",
+    "Cancel the scheduled job that emails the old report; nobody has opened it in six months.",
+    "Restart the message broker one node at a time, waiting for each to rejoin before the next.",
 ]
 
 WRAP_KINDS = ["plain", "plain", "plain", "email", "chat", "readme", "markdown",
