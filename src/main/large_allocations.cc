@@ -1,9 +1,9 @@
 // Global operator new and delete for the program: blocks of many megabytes
-// (the text, its redacted copy, the detection text, the report line) are
-// mapped directly and marked for transparent huge pages, so that touching
-// them for the first time costs one fault per 2 MiB instead of one per 4 KiB.
-// Every block is the same as far as its user can tell; smaller blocks come
-// from malloc as before. Left out of sanitizer builds, whose run-time library
+// asked for inside a LargeBlockScope (the text, its redacted copy, the report
+// line) are mapped directly and marked for transparent huge pages, so that
+// touching them for the first time costs one fault per 2 MiB instead of one
+// per 4 KiB. Every block is the same as far as its user can tell; all others
+// come from malloc as before. Left out of sanitizer builds, whose run-time library
 // must see every allocation.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
@@ -15,47 +15,80 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+
+#include "main/large_blocks.h"
 
 namespace {
 
 constexpr std::size_t LARGE_BLOCK = std::size_t{8} << 20;
-constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
-// Keeps the block's size in front of it; the alignment of new is kept too.
-constexpr std::size_t HEADER = 16;
-static_assert(HEADER >= sizeof(std::size_t) && HEADER % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0);
+
+// The mapped blocks alive now. A program run holds only a handful (the text,
+// its redacted copy, the line); when every slot is taken a block simply comes
+// from malloc. Every other block comes from malloc untouched, with no header,
+// so the many small allocations of ONNX Runtime cost what they always cost.
+struct MappedBlock {
+  void* start = nullptr;
+  std::size_t length = 0;
+};
+constexpr int SLOTS = 32;
+constinit std::mutex registry_lock;
+constinit MappedBlock registry[SLOTS];
+// Read without the lock: while it is zero, release goes straight to free.
+constinit std::atomic<int> mapped_count{0};
+
+void* map_large(std::size_t size) noexcept {
+  void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+  // Advice only: refused advice leaves ordinary pages.
+  madvise(mapped, size, MADV_HUGEPAGE);
+#endif
+  const std::lock_guard<std::mutex> hold(registry_lock);
+  for (MappedBlock& slot : registry) {
+    if (slot.start == nullptr) {
+      slot = {mapped, size};
+      mapped_count.fetch_add(1, std::memory_order_release);
+      return mapped;
+    }
+  }
+  munmap(mapped, size);
+  return nullptr;
+}
 
 void* allocate(std::size_t size) noexcept {
-  if (size > static_cast<std::size_t>(-1) - HUGE_PAGE) return nullptr;
-  const std::size_t total = size + HEADER;
-  char* base;
-  if (size >= LARGE_BLOCK) {
-    void* mapped = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) return nullptr;
-#ifdef MADV_HUGEPAGE
-    // Advice only: refused advice leaves ordinary pages.
-    madvise(mapped, total, MADV_HUGEPAGE);
-#endif
-    base = static_cast<char*>(mapped);
-  } else {
-    base = static_cast<char*>(std::malloc(total));
-    if (base == nullptr) return nullptr;
+  if (size >= LARGE_BLOCK && large_blocks_wanted()) {
+    if (void* block = map_large(size)) return block;
   }
-  *reinterpret_cast<std::size_t*>(base) = size;
-  return base + HEADER;
+  // new must return a distinct block even for zero bytes.
+  return std::malloc(size == 0 ? 1 : size);
 }
 
 void release(void* block) noexcept {
   if (block == nullptr) return;
-  char* base = static_cast<char*>(block) - HEADER;
-  const std::size_t size = *reinterpret_cast<std::size_t*>(base);
-  if (size >= LARGE_BLOCK) {
-    munmap(base, size + HEADER);
-  } else {
-    std::free(base);
+  if (mapped_count.load(std::memory_order_acquire) > 0) {
+    std::size_t length = 0;
+    {
+      const std::lock_guard<std::mutex> hold(registry_lock);
+      for (MappedBlock& slot : registry) {
+        if (slot.start == block) {
+          length = slot.length;
+          slot = {};
+          mapped_count.fetch_sub(1, std::memory_order_release);
+          break;
+        }
+      }
+    }
+    if (length != 0) {
+      munmap(block, length);
+      return;
+    }
   }
+  std::free(block);
 }
 
 void* allocate_or_throw(std::size_t size) {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "main/large_blocks.h"
 #include "main/process_io.h"
 #include "main/roads.h"
 
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 
   // The input is read to its end before the mode is even looked at.
-  const InputText input = read_input_text(STDIN_FILENO);
+  const InputText input = [] {
+    const LargeBlockScope own_buffers;
+    return read_input_text(STDIN_FILENO);
+  }();
   if (!input.ok) {
     (void)write_all(STDERR_FILENO, "failed to read stdin: " + input.error + "\n");
     return 2;

@@ -8,19 +8,25 @@
 #include "detection_lanes/layered.h"
 #include "main/capabilities.h"
 #include "main/json_report.h"
+#include "main/large_blocks.h"
 
 namespace {
 
 std::string inspect_road(std::string_view text) {
   // The lanes see the text itself, never its redacted copy.
   // One redaction serves both the credential test and the report.
-  std::string redacted = regex_redact(text);
+  std::string redacted = [text] {
+    const LargeBlockScope own_buffers;
+    return regex_redact(text);
+  }();
+  // No LargeBlockScope here: the classifier runs inside.
   LayeredReasons layered = layered_reasons_with_redaction(text, redacted);
   InspectResponse response;
   response.sanitized_text = std::move(redacted);
   response.suspicious = !layered.reasons.empty();
   response.reasons = std::move(layered.reasons);
   response.confidence = layered.confidence;
+  const LargeBlockScope own_buffers;
   return inspect_line(response);
 }
 
@@ -28,10 +34,12 @@ std::string sanitize_road(std::string_view text) {
   // The redacted text is written straight from its pieces: a huge text is
   // then held twice (input and line), not three times. Pieces end and begin
   // on whole characters, since every credential does.
+  const LargeBlockScope own_buffers;
   return sanitize_line_from_pieces(redacted_pieces(text));
 }
 
 std::string detect_credentials_road(std::string_view text) {
+  const LargeBlockScope own_buffers;
   const std::optional<CredentialFind> hit = find_credential(text);
   if (!hit) return std::string(NULL_LINE);
   // As on the sanitize road, the redacted text goes into the line straight
