@@ -16,6 +16,7 @@ ever used for held-out groups.
 import os
 import re
 import random
+import sys
 
 SEED = 20261215
 PROVENANCE = "corvane_owned_dev_corpus"
@@ -1667,17 +1668,18 @@ def build_category(rng, name, slots, groups, hand, seen):
     return rows
 
 
-def main():
+def main(argv):
+    out_path = argv[1] if len(argv) > 1 else OUT
     rng = random.Random(SEED)
     seen = set()
     out = [HEADER]
     for name, slots, groups, hand in CATEGORIES:
         for cat, train, text in build_category(rng, name, slots, groups, hand, seen):
             out.append("\t".join([cat, "true" if train else "false", text, PROVENANCE]))
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8", newline="\n") as f:
+    os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
+    with open(out_path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv)
