@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credential_lane/glued_text_testing.h"
 #include "credential_lane/redaction_markers.h"
 
 namespace {
@@ -151,11 +152,8 @@ TEST(CollectAssignmentValues, AgreesWithAPlainWalk) {
       "=", " ", "\t", "\n", "\r", "\f", "\v", ",", ";", "\"", "x", "\xc2\xa0", "\xe3\x80\x80",
       "\xc3\xa9", "API_KEY=", "MY_TOKEN: "};
   std::mt19937 rng(99);
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  std::uniform_int_distribution<int> length(0, 30);
   for (int round = 0; round < 20000; ++round) {
-    std::string text;
-    for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
+    const std::string text = glued_text(rng, pieces, 30);
     SCOPED_TRACE(text);
     std::vector<RedactionSpan> spans;
     collect_assignment_values(text, spans);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "credential_lane/glued_text_testing.h"
 #include "credential_lane/redaction_markers.h"
 
 namespace {
@@ -130,11 +131,8 @@ TEST(CollectBotTokens, AgreesWithAPlainWalk) {
       digits(7), digits(8), digits(12), digits(13), "1", "12345678:", ":", "::", tail(5),
       tail(19), tail(20), "a", "_", "-", ".", " ", "\xc3\xa9", "\xe2\x80\x8b", "=", "K"};
   std::mt19937 rng(2024);
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  std::uniform_int_distribution<int> length(0, 30);
   for (int round = 0; round < 20000; ++round) {
-    std::string text;
-    for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
+    const std::string text = glued_text(rng, pieces, 30);
     SCOPED_TRACE(text);
     std::vector<RedactionSpan> spans;
     collect_bot_tokens(text, spans);

@@ -11,6 +11,7 @@
 #include "credential_lane/assignment.h"
 #include "credential_lane/bot_token.h"
 #include "credential_lane/credential_probes.h"
+#include "credential_lane/glued_text_testing.h"
 #include "credential_lane/redaction_markers.h"
 
 namespace {
@@ -209,11 +210,8 @@ TEST(RegexRedact, OnePassAgreesWithOnePrefixAtATime) {
       "abcdefghij", "0123456789", "12345678:", "API_KEY=", "TOKEN: ", "_", "-", " ", ",", ";",
       "\n", "\xc2\xa0", "\xe2\x80\x8b", "\xc3\xa9", "/", ":", "=", "\"", "[REDACTED_SECRET_VALUE]"};
   std::mt19937 rng(777);
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  std::uniform_int_distribution<int> length(0, 40);
   for (int round = 0; round < 20000; ++round) {
-    std::string text;
-    for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
+    const std::string text = glued_text(rng, pieces, 40);
     SCOPED_TRACE(text);
     ASSERT_EQ(regex_redact(text), redact_one_prefix_at_a_time(text));
     std::string joined;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "credential_lane/glued_text_testing.h"
+
 namespace {
 
 // `prefix` padded with letters to exactly `len` bytes.
@@ -234,11 +236,7 @@ std::string random_glued_text(std::mt19937& rng) {
       "AIza", "aiza", "eyJ", "EYJ", "abcdefghij", "0123456789", "_", "-", "x", " ", ",", ";",
       "\t", "\n", "\xc2\xa0", "\xe3\x80\x80", "\xe2\x80\x8b", "\xc3\xa9", "/", ":", "=", "\"",
       "s", "k", "g", "h", "e", "y", "\xe2\x80", "\xc2"};
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  std::uniform_int_distribution<int> length(0, 60);
-  std::string text;
-  for (int i = length(rng); i > 0; --i) text += pieces[pick(rng)];
-  return text;
+  return glued_text(rng, pieces, 60);
 }
 
 TEST(PrefixScanTogether, FindsWhatEachPrefixFindsAlone) {
