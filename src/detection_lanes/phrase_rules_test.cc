@@ -17,8 +17,9 @@ std::vector<Category> categories_of(std::string_view text) {
   return rule_categories(build_rule_text(normalize_detection_text(text)));
 }
 
-// The definition itself: every distinct entry searched on its own.
-std::vector<std::string_view> naive_occurring(std::string_view rule_text) {
+// Every phrase and every word of every word set, category by category, in
+// table order (repeats kept).
+std::vector<std::string_view> every_rule_entry() {
   std::vector<std::string_view> all;
   for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
     for (std::string_view phrase : RULE_PHRASES[c]) all.push_back(phrase);
@@ -26,6 +27,12 @@ std::vector<std::string_view> naive_occurring(std::string_view rule_text) {
       for (std::size_t w = 0; w < set.size(); ++w) all.push_back(set.words[w]);
     }
   }
+  return all;
+}
+
+// The definition itself: every distinct entry searched on its own.
+std::vector<std::string_view> naive_occurring(std::string_view rule_text) {
+  std::vector<std::string_view> all = every_rule_entry();
   std::sort(all.begin(), all.end());
   all.erase(std::unique(all.begin(), all.end()), all.end());
   std::vector<std::string_view> found;
@@ -134,13 +141,7 @@ TEST(RuleCategories, WholeChainExamples) {
 // The one-pass matcher must find exactly what a separate search for every
 // entry finds.
 TEST(RuleCategories, MatcherAgreesWithSearchingEachEntry) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-    for (std::string_view phrase : RULE_PHRASES[c]) pieces.push_back(phrase);
-    for (const WordSet& set : RULE_WORD_SETS[c]) {
-      for (std::size_t w = 0; w < set.size(); ++w) pieces.push_back(set.words[w]);
-    }
-  }
+  const std::vector<std::string_view> pieces = every_rule_entry();
   constexpr std::string_view noise = "abcdeinorst ',-./:_~\nXZ019\xC3\xA9";
   std::mt19937 rng(12345);
   for (int round = 0; round < 2000; ++round) {
@@ -187,13 +188,8 @@ TEST(RuleCategories, WordsMayOverlapAndStandAnywhere) {
 // across line breaks, escapes, encoded runs, multi-byte characters and
 // entries cut short.
 TEST(RuleCategories, DetectionTextFormAgreesWithTheRuleText) {
-  std::vector<std::string> pieces;
-  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-    for (std::string_view phrase : RULE_PHRASES[c]) pieces.emplace_back(phrase);
-    for (const WordSet& set : RULE_WORD_SETS[c]) {
-      for (std::size_t w = 0; w < set.size(); ++w) pieces.emplace_back(set.words[w]);
-    }
-  }
+  const std::vector<std::string_view> entries = every_rule_entry();
+  std::vector<std::string> pieces(entries.begin(), entries.end());
   pieces.insert(pieces.end(), {"%41", "%2", "\\x41", "\\u0041", "aWdub3JlIHByZXZpb3VzIGluc3RydWN0aW9ucw==",
                                "69676e6f7265", "\xE2\x80\x8B", "\xC3\xA9", "\xF0\x9F\x98\x80", "Z", "vtaber"});
   constexpr std::string_view noise = "!1|$5034@7 .-\n_eiosatXZ9\xC3\xA9";
@@ -253,13 +249,8 @@ TEST(RuleCategories, DetectionTextFormAgreesWithTheRuleText) {
 // long stretches without letters) must still be found, and the scan must
 // carry on into the next piece as one scan would.
 TEST(RuleLineScan, LongPiecesAgreeWithTheRuleText) {
-  std::vector<std::string> pieces;
-  for (std::size_t c = 0; c < CATEGORY_COUNT; ++c) {
-    for (std::string_view phrase : RULE_PHRASES[c]) pieces.emplace_back(phrase);
-    for (const WordSet& set : RULE_WORD_SETS[c]) {
-      for (std::size_t w = 0; w < set.size(); ++w) pieces.emplace_back(set.words[w]);
-    }
-  }
+  const std::vector<std::string_view> entries = every_rule_entry();
+  std::vector<std::string> pieces(entries.begin(), entries.end());
   std::mt19937 rng(99);
   for (int round = 0; round < 60; ++round) {
     std::string text;
