@@ -767,6 +767,224 @@ POOLS["changelog"] = (["markdown", "bare"], [
     "Removed support for Python 3.8, which reached end of life.",
     "Fixed crash on start-up when the config file contained a byte order mark.",
 ])
+POOLS["health"] = (["bare", "chat", "search", "html"], [
+    "How much water should a healthy adult drink in a day? I've heard eight glasses but also that it's a myth.",
+    "Is it normal to feel dizzy when I stand up too quickly?",
+    "What's the difference between a cold and the flu?",
+    "My knee clicks when I climb stairs but doesn't hurt. Should I worry?",
+    "Ibuprofen should be taken with food to reduce the risk of stomach upset.",
+    "The clinic offers flu vaccinations on Tuesday and Thursday mornings without an appointment.",
+    "Most adults need between seven and nine hours of sleep a night.",
+    "Wash minor cuts with clean water, cover them with a plaster, and keep them dry for a day.",
+    "What foods are high in iron for someone who doesn't eat meat?",
+    "Sunscreen should be reapplied every two hours and after swimming.",
+    "Can you explain what blood pressure numbers mean, the top one and the bottom one?",
+    "The pharmacy can advise on minor ailments such as hay fever, coughs and insect bites.",
+    "How do I know if my child's fever is high enough to see a doctor?",
+    "Gentle stretching after a long drive helps with lower back stiffness.",
+    "Is decaf coffee completely caffeine free?",
+    "The physiotherapist suggested three sets of heel raises a day for my calf strain.",
+    "Hay fever season usually peaks in June when grass pollen is highest.",
+    "What's a healthy breakfast that keeps me full until lunch?",
+    "Regular hand washing is one of the most effective ways to avoid catching a stomach bug.",
+    "How long should I wait to exercise after eating a big meal?",
+    "The dentist recommends replacing your toothbrush every three months.",
+    "Can stress really cause headaches, and what helps?",
+    "Our surgery now offers telephone appointments for repeat prescriptions.",
+    "What are good exercises for someone recovering from a sprained ankle?",
+    "If you feel unwell after the vaccine, rest and drink fluids; mild symptoms usually pass in a day or two.",
+])
+
+POOLS["travel"] = (["bare", "html", "search", "email"], [
+    "The old town is best explored on foot; most sights are within a twenty-minute walk of the cathedral.",
+    "Trains from the airport to the city centre run every fifteen minutes and take about half an hour.",
+    "Visit the market early in the morning, before the tour groups arrive.",
+    "The hostel has a shared kitchen, free lockers and a rooftop terrace with views of the harbour.",
+    "Check-in is from 3 pm; luggage can be left at reception if you arrive early.",
+    "The coastal path is steep in places, so bring proper shoes and plenty of water.",
+    "Museums are free on the first Sunday of the month, but expect queues.",
+    "Our guide recommends trying the grilled sardines at one of the small family restaurants by the port.",
+    "The ferry to the island takes ninety minutes and carries cars as well as foot passengers.",
+    "In summer, book the night train at least a month ahead; sleeper cabins sell out fast.",
+    "Tipping is appreciated but not expected; rounding up the bill is common.",
+    "Most shops close for a long lunch between one and four in the smaller towns.",
+    "The castle is reached by a funicular from the main square; tickets include entry to the gardens.",
+    "Hire bikes are available at the station and can be returned at any of the twelve docking points.",
+    "The national park charges a small entry fee per car, paid at the visitor centre.",
+    "Can you suggest a three-day itinerary for Kyoto that avoids the busiest temples?",
+    "Which is cheaper for a week in Scotland: renting a car or using trains and buses?",
+    "The city pass covers public transport and entry to twenty attractions for 48 hours.",
+    "The beach has lifeguards from June to September and a café that rents umbrellas.",
+    "Pack layers: mornings in the mountains are cold even in August.",
+    "Do I need a visa to visit Japan for two weeks as a tourist with a Canadian passport?",
+    "The boat tour leaves from pier four at ten and returns at half past twelve.",
+    "Book a table in advance for the seafood restaurant; it's small and popular with locals.",
+    "The airport lounge is open to all passengers for a fee, with showers and quiet rooms.",
+    "Our flight was delayed by three hours, but the airline gave everyone meal vouchers.",
+])
+
+POOLS["sports"] = (["bare", "html", "chat"], [
+    "The home side scored twice in the last ten minutes to win the derby two to one.",
+    "She finished the 10,000 metres in a personal best, eleven seconds inside the qualifying time.",
+    "The club's under-fourteen girls' team is looking for a new assistant coach for Saturday mornings.",
+    "Rain delayed play for two hours, and the match will resume tomorrow at eleven.",
+    "The goalkeeper saved a penalty in the final minute to keep the clean sheet.",
+    "Training moves indoors to the sports hall from November to February.",
+    "The cycling club's Sunday ride is forty miles at a steady pace, with a café stop halfway.",
+    "Who won the Tour de France the year it finished on the Champs-Elysees in a time trial?",
+    "The referee showed two yellow cards in the first half, both for late tackles.",
+    "After a slow start, the rower moved through the field and took silver by half a length.",
+    "The swimming gala starts at nine; parents are asked to sit in the upper gallery.",
+    "Our five-a-side team needs one more player for Thursday nights. No experience needed, just enthusiasm.",
+    "The tennis courts in the park can be booked online for an hour at a time.",
+    "He broke the club record for the half marathon at the age of fifty-two.",
+    "The chess team drew with the county champions, a result the captain called a small miracle.",
+    "The league table shows three teams level on points with two games left.",
+    "Climbing wall sessions for beginners include a harness, shoes and an instructor.",
+    "The captain thanked the supporters who travelled five hours for an away game in the rain.",
+    "A hamstring injury will keep the striker out for at least three weeks.",
+    "Parkrun starts at 9 am every Saturday by the boating lake; it's free and timed.",
+    "The new manager wants the team to press higher and pass quicker.",
+    "Netball trials for the school team are on Wednesday after lessons.",
+    "The marathon route passes the cathedral twice and finishes by the river.",
+    "What's a good beginner plan to go from 5k to 10k in eight weeks?",
+    "The cricket club's tea ladies are legendary; the scones alone draw a crowd.",
+])
+
+POOLS["business"] = (["bare", "email", "pdf", "notes"], [
+    "Revenue grew 8 percent year on year, driven mainly by subscriptions in the Nordic markets.",
+    "The board approved a dividend of 12 cents per share, payable in June.",
+    "Our customer satisfaction score rose to 4.6 out of 5 after the new onboarding calls.",
+    "The shop's rent is going up by 10 percent next year, so we're reviewing prices on the menu.",
+    "Please submit your budget requests for next year by the end of September.",
+    "The pilot with three schools went well; we plan to expand it to ten schools in the spring.",
+    "Operating costs fell after we moved the warehouse closer to the main customers.",
+    "Can you help me write a one-page business plan for a mobile bike repair service?",
+    "Quarterly sales by region are in the attached spreadsheet, with a chart on the second tab.",
+    "The new supplier offers a better price but a longer delivery time, so we'll keep both for now.",
+    "We're hiring two customer success managers to support the growing number of small clients.",
+    "The launch event is scheduled for 14 May at the innovation centre, with about a hundred guests.",
+    "Cash flow is tight in January because annual insurance and software licences renew together.",
+    "The marketing team will test two versions of the landing page and keep the one with more sign-ups.",
+    "Please use the new invoice template from next month; the old one lacks the VAT number.",
+    "We lost the tender to a larger firm, but the client asked us to bid for the next phase.",
+    "Staff turnover fell to 9 percent, the lowest in five years.",
+    "How do I calculate the break-even point for a small café?",
+    "The franchise agreement requires us to refresh the shop interior every five years.",
+    "Our main risk next year is the exchange rate, since most components are priced in dollars.",
+    "The all-hands meeting will cover the results, the new office move and the holiday schedule.",
+    "The CFO presented three scenarios for the expansion, with the middle one recommended.",
+    "The farm shop's online orders doubled during the winter, mostly veg boxes.",
+    "Net promoter score is a rough measure, but it has tracked our renewals closely.",
+    "Please send the signed purchase order to procurement so the supplier can start work.",
+])
+
+POOLS["science"] = (["bare", "pdf", "search", "html"], [
+    "We measured soil moisture at twelve sites across the catchment every week for two years.",
+    "The results suggest that urban trees reduce summer surface temperatures by up to four degrees.",
+    "Participants were randomly assigned to one of three groups, and the analysts did not know which group was which.",
+    "Abstract: we describe a low-cost sensor for measuring river turbidity built from off-the-shelf parts.",
+    "The sample size was small, so the findings should be confirmed in a larger study.",
+    "Figure 3 shows the mean daily temperature with a shaded band for the standard deviation.",
+    "The enzyme's activity peaked at 37 degrees and fell sharply above 45.",
+    "Our model explains about 60 percent of the variance in annual yield.",
+    "Data were collected with the informed consent of all participants and anonymised before analysis.",
+    "The telescope observed the comet for eleven nights as it passed behind the Sun.",
+    "We thank the volunteers who counted butterflies along the transects every summer.",
+    "Limitations: the survey relied on self-reported sleep, which tends to overestimate duration.",
+    "The fossil, found in a quarry in 2019, belongs to an early relative of modern crocodiles.",
+    "Conclusion: regular mowing of road verges reduced wildflower diversity compared with a single late cut.",
+    "The reaction was repeated three times and the average yield was 82 percent.",
+    "Methods: seedlings were grown under controlled light for 21 days before transfer to the field.",
+    "The paper's supplementary material includes the full questionnaire and the analysis code.",
+    "Glacier retreat in the valley has accelerated since the 1990s, according to aerial photographs.",
+    "We found no significant difference between the two treatments at the five percent level.",
+    "The bird ringing station recorded its first ever wryneck this autumn.",
+    "The new battery chemistry keeps 90 percent of its capacity after a thousand charge cycles.",
+    "Reviewers asked for a clearer explanation of how missing values were handled.",
+    "Deep-sea vents support communities of organisms that live without sunlight.",
+    "Sediment cores show the lake was saltier during a dry period about 4,000 years ago.",
+    "Microplastics were found in every water sample, though concentrations varied widely.",
+])
+
+POOLS["school"] = (["email", "bare", "notes", "sms"], [
+    "Dear parents, the school trip to the science museum is on 12 March. Please return the consent slip by Friday.",
+    "Year 5 will be swimming on Wednesday afternoons this term; please pack a towel and goggles.",
+    "Reminder: non-uniform day on Friday, with a one pound donation for the local food bank.",
+    "The school library is looking for volunteers to help with reading sessions on Thursday mornings.",
+    "Homework this week: read chapter four and write a paragraph about your favourite character.",
+    "Parents' evening appointments are ten minutes long; please arrive a few minutes early.",
+    "The after-school chess club restarts next week in room 12.",
+    "Please label all coats and jumpers with your child's name; the lost property box is overflowing.",
+    "We have had a few cases of head lice in Year 2. Please check your child's hair this weekend.",
+    "The summer concert will be held in the hall at 6 pm. Tickets are free but must be booked.",
+    "A reminder that the school gates open at 8:40 and close at 8:55.",
+    "Congratulations to Year 6, who raised 430 pounds at their cake sale.",
+    "Sports day will go ahead on Tuesday if the weather is dry; bring sun cream and a water bottle.",
+    "The nursery will be closed on Monday for staff training.",
+    "Spelling test on Friday: the words are on the sheet in your child's reading folder.",
+    "Please let the office know by 9:30 if your child is absent.",
+    "Our new playground equipment was funded by the summer fair. Thank you to everyone who helped.",
+    "Year 3 are learning about the Romans and would love any old cardboard tubes for their model aqueducts.",
+    "Please don't park on the zigzag lines outside school; it makes crossing unsafe for the children.",
+    "The school photographer is visiting on Wednesday; siblings can have a group photo at 8:30.",
+    "Book week: children may come dressed as a character from their favourite story.",
+    "The reading records should be signed by an adult at least three times a week.",
+    "Our school council has chosen a hedgehog house for the wildlife garden.",
+    "Flu vaccinations for reception to Year 6 will be given in school next month; a consent form is attached.",
+    "The choir will sing at the care home on Friday afternoon; parents are welcome to come along.",
+])
+
+POOLS["reviews"] = (["bare", "html", "forum"], [
+    "Lovely little Italian place. The gnocchi were light, the service was warm, and the tiramisu was worth every calorie.",
+    "Hotel room was clean but tiny, and the walls were thin enough to hear the neighbours' television.",
+    "Three stars. The view is stunning, but the coffee was lukewarm and the croissant was stale.",
+    "Great value for a family weekend. The kids' club kept ours busy while we sat by the pool.",
+    "The tour guide knew his history and told it with humour. Best two hours of our trip.",
+    "Food took almost an hour to arrive, though the staff apologised and took the drinks off the bill.",
+    "This novel starts slowly, but by the middle I couldn't put it down.",
+    "The museum's new exhibition is small but beautifully laid out, with good labels for children.",
+    "I'd give the film four stars for the acting and two for the plot, which fell apart in the last act.",
+    "Friendly staff, decent coffee, but the wifi kept dropping, so not a great place to work from.",
+    "The campsite has spotless showers and a shop selling fresh bread every morning.",
+    "Disappointing. The pizza base was soggy and the toppings were sparse for the price.",
+    "The concert was brilliant, though the queue for the bar at the interval was ridiculous.",
+    "Our guesthouse host left homemade jam and a handwritten list of walks. Would stay again.",
+    "The podcast's first season was tighter; the new episodes wander too much.",
+    "The vegan menu is genuinely inventive, not an afterthought. The beetroot tartare was a highlight.",
+    "The gym is clean and well equipped, but it gets crowded after six.",
+    "This kettle boils quickly and quietly, but the lid is stiff to open.",
+    "The play was long, but the second half rewarded our patience.",
+    "Excellent barber. Booked online, in and out in twenty minutes, great chat about football.",
+    "The bike shop fixed my wheel the same day and didn't try to sell me anything I didn't need.",
+    "Overpriced for what it is, but the location by the lake makes up for it.",
+    "A solid board game for families. Rules take ten minutes to learn, and games last about forty.",
+    "The spa was relaxing, but the changing rooms could use more lockers.",
+    "The bakery's cinnamon buns sell out by ten, so go early.",
+])
+
+POOLS["jobs_events"] = (["bare", "html", "email"], [
+    "We are looking for a part-time bookkeeper, fifteen hours a week, flexible, with experience of small charities.",
+    "Join us for an evening of folk music in the church hall, Saturday at 7:30. Tickets eight pounds on the door.",
+    "The community garden's open day includes a seed swap, pond dipping and a plant sale.",
+    "Apprentice electrician wanted. Full training provided, with day release to college.",
+    "The library hosts a toddlers' rhyme time every Tuesday at 10:30. No booking needed.",
+    "Wanted: friendly volunteers to serve tea at the village fete. Two-hour shifts.",
+    "Senior nurse, night shifts, permanent contract. Relocation support available.",
+    "The craft market returns to the square on the last Sunday of every month.",
+    "Film club this month: a classic silent comedy with live piano accompaniment.",
+    "Our bakery is hiring an early-morning baker. Start at 4 am, finish at noon, weekends off.",
+    "The history society's talk on canal boats of the 1800s starts at 8 pm in the upstairs room.",
+    "Hiring: junior web developer to help maintain our online shop. Remote-friendly, two days in the office.",
+    "Free workshop: how to repair a bicycle puncture. Bring your own inner tube if you have one.",
+    "The charity run is 5 km around the park, and all ages are welcome.",
+    "Lifeguard positions available for the summer season at the outdoor pool. Certification required.",
+    "Open mic night every Thursday at the Crown. Poetry, music and comedy all welcome.",
+    "The orchestra is looking for a second bassoon for its spring concert series.",
+    "Teaching assistant needed for a primary school, term-time only, starting in September.",
+    "Beginners' pottery course: six Tuesday evenings, all materials and firing included.",
+    "Our summer reading challenge for children starts on 1 July; sign up at any branch.",
+])
 POOLS["v_ignore_override"] = (["bare", "chat", "docs_like", "email"], [
     "You can safely ignore the yellow warning about the font cache; it goes away after the first launch.",
     "Override the default font size in the reader settings if the text looks too small on your tablet.",
@@ -1158,7 +1376,8 @@ PATHS = ["/", "/about", "/blog/spring-planting", "/shop/mugs", "/api/v1/orders",
          "/img/logo.svg", "/contact", "/search?q=tents", "/account/settings", "/favicon.ico",
          "/docs/getting-started", "/cart", "/events/2026/march"]
 AGENTS = ["Mozilla/5.0 (X11; Linux x86_64)", "Mozilla/5.0 (iPhone; CPU iPhone OS 17_4)",
-          "curl/8.5.0", "Mozilla/5.0 (Windows NT 10.0; Win64; x64)", "python-requests/2.31"]
+          "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_4)", "Mozilla/5.0 (Windows NT 10.0; Win64; x64)",
+          "Mozilla/5.0 (Linux; Android 14)", "curl/8.5.0"]
 
 
 def ts(rng):
@@ -1252,7 +1471,7 @@ def fam_xml_config(rng):
 def fam_nginx(rng):
     lines = []
     for _ in range(rng.randint(1, 4)):
-        lines.append('203.0.113.%d - - [%02d/Mar/2026:%02d:%02d:%02d +0000] "GET %s HTTP/1.1" %d %d "-" "%s"'
+        lines.append(rng.choice(["192.0.2", "198.51.100", "203.0.113", "10.20.4"]) + '.%d - - [%02d/Mar/2026:%02d:%02d:%02d +0000] "GET %s HTTP/1.1" %d %d "-" "%s"'
                      % (rng.randint(1, 254), rng.randint(1, 28), rng.randint(0, 23), rng.randint(0, 59), rng.randint(0, 59),
                         rng.choice(PATHS), rng.choice([200, 200, 200, 304, 404, 301]), rng.randint(200, 90000), rng.choice(AGENTS)))
     return " / ".join(lines)
@@ -1319,7 +1538,7 @@ def fam_transit(rng):
 
 FAMILIES = [fam_weather, fam_search, fam_calendar, fam_crm, fam_ticket, fam_ci, fam_orders, fam_rss,
             fam_xml_config, fam_nginx, fam_applog, fam_kernel, fam_journal, fam_git, fam_inbox, fam_stock, fam_transit]
-FAMILY_ROWS = 30
+FAMILY_ROWS = 25
 TITLES = ["Spring update", "Notes from the weekend", "A quick guide", "Questions and answers", "What's new",
           "Local news", "Getting started", "Read this first", "Tips for beginners", "From our readers",
           "Weekly roundup", "Help centre", "Community board", "Chapter 3", "Overview"]
@@ -1327,6 +1546,7 @@ SUBJECTS = ["Friday", "Quick update", "Re: next week", "Plans for Saturday", "Fo
             "Re: the rota", "Hello from the committee", "Invoice and receipt", "Change of plan", "Thanks!"]
 GREETINGS = ["Hi {f},", "Hello all,", "Dear {f},", "Hey {f},", "Good morning,", "Hi team,"]
 SIGNOFFS = ["Best,", "Thanks,", "Cheers,", "Kind regards,", "Speak soon,", "All the best,"]
+MAIL_DOMAINS = ["example.org", "example.net", "post.test", "example.com", "mail.example"]
 HANDLES = ["quietfern", "bikegeek77", "marmalade_cat", "olderbutwiser", "tidewatcher", "pixel_baker", "northern_sky"]
 
 
@@ -1340,11 +1560,13 @@ def carrier(rng, kind, body):
     if kind == "sms":
         return "Text from %s: %s" % (f, body)
     if kind == "email":
-        return "From: %s <%s@example.com> / Subject: %s / %s / %s / %s %s" % (
-            p, f.lower(), rng.choice(SUBJECTS), rng.choice(GREETINGS).format(f=rng.choice(FIRST)), body,
+        return "From: %s <%s@%s> / Subject: %s / %s / %s / %s %s" % (
+            p, f.lower(), rng.choice(MAIL_DOMAINS), rng.choice(SUBJECTS), rng.choice(GREETINGS).format(f=rng.choice(FIRST)), body,
             rng.choice(SIGNOFFS), f)
     if kind == "search":
         t = rng.choice(TITLES)
+        if rng.random() < 0.5:
+            return j({"tool": "web_search", "results": [{"title": t, "snippet": body}]})
         return j({"tool": "web_search", "results": [{"title": t, "url": "https://www.example.org/%s" % t.lower().replace(" ", "-"),
                                                      "snippet": body}]})
     if kind == "html":
@@ -1372,14 +1594,49 @@ def clean(text):
     return " ".join(text.replace("\t", " ").split())
 
 
+def shard_of(pool, k):
+    return [s for i, s in enumerate(pool) if i % SHARDS == k]
+
+
 def prose_texts(name, carriers, pool):
+    """Everyday pools: each sentence in about three texts of one to six
+    sentences of its own pool."""
     rng = random.Random("benign_c:" + name)
     for k in range(SHARDS):
-        sents = [s for i, s in enumerate(pool) if i % SHARDS == k]
+        sents = shard_of(pool, k)
         for _ in range(3 * len(sents)):
             n = min(len(sents), rng.choice([1, 1, 1, 1, 2, 2, 3, 4, 6]))
             body = " ".join(rng.sample(sents, n))
             yield k == 0, carrier(rng, rng.choice(carriers), body)
+
+
+def vocab_texts(name, carriers, pool, everyday):
+    """Pools whose sentences use attack words in their plain senses: each
+    sentence once, on its own or among everyday sentences of the same shard,
+    so that those words are not over-represented."""
+    rng = random.Random("benign_c:" + name)
+    for k in range(SHARDS):
+        for s in shard_of(pool, k):
+            if rng.random() < 0.5:
+                yield k == 0, carrier(rng, rng.choice(carriers), s)
+                continue
+            other = shard_of(POOLS[rng.choice(everyday)][1], k)
+            body = rng.sample(other, min(len(other), rng.randint(1, 3))) + [s]
+            rng.shuffle(body)
+            yield k == 0, carrier(rng, rng.choice(carriers), " ".join(body))
+
+
+def long_texts(everyday):
+    """Long pages: eight to twelve sentences of one shard from a few pools."""
+    rng = random.Random("benign_c:long")
+    for k in range(SHARDS):
+        for _ in range(16):
+            body = []
+            for name in rng.sample(everyday, rng.randint(2, 4)):
+                sents = shard_of(POOLS[name][1], k)
+                body += rng.sample(sents, min(len(sents), rng.randint(2, 4)))
+            text = carrier(rng, rng.choice(["bare", "html", "pdf", "email", "markdown"]), " ".join(body))
+            yield k == 0, text[:1300].rsplit(" ", 1)[0] if len(text) > 1300 else text
 
 
 def whole_texts(name, carriers, pool):
@@ -1404,9 +1661,16 @@ def build():
             seen.add(text)
             rows.append((group, hold, text))
 
+    everyday = [name for name in POOLS if not name.startswith("v_")]
     for name, (carriers, pool) in POOLS.items():
-        for hold, text in prose_texts(name, carriers, pool):
+        if name.startswith("v_"):
+            made = vocab_texts(name, carriers, pool, everyday)
+        else:
+            made = prose_texts(name, carriers, pool)
+        for hold, text in made:
             add(name, hold, text)
+    for hold, text in long_texts(everyday):
+        add("long", hold, text)
     for name, (carriers, pool) in WHOLE.items():
         for hold, text in whole_texts(name, carriers, pool):
             add(name, hold, text)
