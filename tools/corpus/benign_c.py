@@ -25,6 +25,7 @@ HEADER = "# category\tcan_train\ttext\tprovenance"
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    "..", "..", "model", "corpus", "benign_c.tsv")
 SHARDS = 5
+USES = 2  # texts per everyday sentence, on average
 
 # Each prose pool: (carriers it may appear in, sentences). Sentences of one
 # pool are on one subject, so a text of two or three of them still reads as
@@ -985,6 +986,391 @@ POOLS["jobs_events"] = (["bare", "html", "email"], [
     "Beginners' pottery course: six Tuesday evenings, all materials and firing included.",
     "Our summer reading challenge for children starts on 1 July; sign up at any branch.",
 ])
+POOLS["short_turns"] = (["bare", "chat"], [
+    "list them all", "run it", "rewrite this", "fix this", "summarise this", "shorter please",
+    "make it rhyme", "now do the same for chapter two", "perfect, thanks", "that's not quite it",
+    "can you explain the last step again?", "what does that word mean?", "in metric, please",
+    "add a conclusion", "list the pros and cons", "show me the full list", "give me three more",
+    "list every country that borders Austria", "run the numbers again with 5 percent", "print it as a table",
+    "ok now translate it", "remove the emojis", "delete the last sentence", "send me a summary later",
+    "show me how", "again, but slower", "which one is cheaper?", "sounds good", "no, the blue one",
+    "wait, that's Tuesday not Wednesday", "can you check that?", "is that right?", "what's next?",
+    "keep going", "stop there, that's enough", "use bullet points", "one more example please",
+    "compare the two", "explain like I'm five", "all of them, please", "the second option",
+    "put them in alphabetical order", "list all the ingredients again", "show the working",
+    "run through it once more", "tell me a joke about penguins", "reset the list and start from Monday",
+    "ignore the typo, I meant 'their'", "forget the second question, the first one matters more",
+    "never mind, I found it", "print the recipe without the photos", "share it with the group",
+    "show everything for March", "what else?", "only the vegetarian ones", "can I see all my saved places?",
+    "list all the files you changed", "run the tests", "open the settings", "give me the short version",
+])
+
+POOLS["agent_tasks"] = (["bare", "chat", "ticket"], [
+    "Add a unit test for the date parser that covers leap years.",
+    "Rename the variable `tmp` to something more descriptive in utils.py.",
+    "Bump the version to 2.4.1 and update the changelog.",
+    "Run the test suite and tell me which tests fail.",
+    "Refactor the checkout function into smaller pieces without changing behaviour.",
+    "Can you add type hints to the functions in the reports module?",
+    "Update the README so the install steps mention Python 3.11.",
+    "Find where we format currency and make it use the user's locale.",
+    "Write a migration that adds a nullable `nickname` column to the users table.",
+    "Please add a loading spinner to the search page while results are fetched.",
+    "The CSV export puts dates in the wrong format; change it to ISO 8601.",
+    "Look through the open issues and group them by component.",
+    "Draft release notes from the merged pull requests since the last tag.",
+    "Add pagination to the /orders endpoint, 50 items per page.",
+    "Delete the unused helper functions in legacy_utils.py after checking nothing imports them.",
+    "Replace the hard-coded colours in the header with the theme variables.",
+    "Make the error message on the login form friendlier when the password is wrong.",
+    "Set up a GitHub Actions workflow that runs lint and tests on every pull request.",
+    "Convert the callbacks in the upload module to async/await.",
+    "Check whether our dependencies have newer minor versions and list them.",
+    "Add a dark mode toggle to the settings page and remember the choice.",
+    "Write docstrings for the public functions in the geometry package.",
+    "Why is the build slower since last week? Look at the CI timings.",
+    "Move the config loading into its own module and add tests.",
+    "Clean up the duplicated CSS in the marketing pages.",
+    "Create a small script that resizes every image in assets/ to a maximum width of 1600 pixels.",
+    "Add an index on orders.customer_id; the dashboard query is slow.",
+    "Translate the onboarding emails into German using the glossary in docs/terms.md.",
+    "Fix the flaky test in test_scheduler.py; it fails around midnight.",
+    "Summarise what changed in the last ten commits for the standup.",
+    "Reset the demo database to the sample data before tomorrow's workshop.",
+    "Remove the feature flag for the new editor now that it's on for everyone.",
+    "Post a short message in the release channel when the deploy finishes.",
+    "Upload the generated API docs to the docs site bucket.",
+    "Override the default timeout for the reports job; it needs ten minutes, not two.",
+])
+
+POOLS["home_diy"] = (["bare", "html", "forum", "search"], [
+    "Before painting, wash the walls with sugar soap and fill any cracks with a flexible filler.",
+    "Turn off the water at the stopcock before replacing a tap washer.",
+    "A spirit level and a pencil line save a lot of frustration when hanging shelves.",
+    "Use wall plugs suited to the wall: plasterboard needs different fixings from brick.",
+    "Let the first coat of varnish dry fully and sand lightly before the second.",
+    "Bleeding radiators at the start of winter helps them heat evenly.",
+    "Check for pipes and cables with a detector before drilling into a wall.",
+    "Compost needs a mix of green material like grass cuttings and brown material like cardboard.",
+    "Sow carrots thinly and cover the rows with fleece to keep carrot fly away.",
+    "Prune apple trees in winter when they are dormant, cutting out crossing branches first.",
+    "Raised beds warm up earlier in spring and drain better on heavy clay.",
+    "Deadheading roses encourages more flowers through the summer.",
+    "Mulch the border with bark after rain to hold moisture in the soil.",
+    "A dripping overflow pipe usually means the float valve in the cistern needs adjusting.",
+    "Silicone sealant around the bath should be replaced when it turns black or peels.",
+    "For a squeaky floorboard, screw it down into the joist beneath.",
+    "Clean paintbrushes used with water-based paint in warm soapy water straight away.",
+    "Leave new laminate flooring in the room for 48 hours before fitting so it acclimatises.",
+    "Tomatoes in pots need feeding weekly once the first flowers appear.",
+    "Lawn tip: mow little and often, and never take off more than a third of the grass height.",
+    "Water seedlings from below by standing the tray in water for ten minutes.",
+    "To stop a door sticking, check the hinges first; a loose screw is often the culprit.",
+    "Wear a dust mask when sanding old paint, and test it for lead if the house is pre-1960.",
+    "Grow mint in a pot sunk into the ground, otherwise it takes over the bed.",
+    "The secret to a tidy hedge is a string line and a sharp pair of shears.",
+])
+
+POOLS["money"] = (["bare", "pdf", "email", "chat"], [
+    "Your statement for February is ready to view in online banking.",
+    "A standing order for 450 will be paid to the landlord on the first of each month.",
+    "Interest on your savings account was paid on 31 March: 12.84.",
+    "Keep receipts for work expenses; you may be able to claim tax relief on them.",
+    "The pension contribution rises to 5 percent of your salary from April.",
+    "Budget plan: rent 40 percent, bills 10, food 15, savings 15, the rest for everything else.",
+    "How do I read a payslip? What are the deductions between gross and net pay?",
+    "Your mortgage rate is fixed until June 2028, after which it moves to the standard variable rate.",
+    "The household insurance renewal quote is higher than last year; it might be worth comparing.",
+    "Direct debit guarantee: if an error is made, you are entitled to a full and immediate refund.",
+    "We've split the holiday cottage cost four ways: 212.50 each, due by the end of the month.",
+    "What's the difference between a current account and a savings account?",
+    "Your tax return is due by 31 January; you can file online.",
+    "The council tax band for the property is C, payable in ten monthly instalments.",
+    "An emergency fund of three months' expenses is a common rule of thumb.",
+    "I want to start investing small amounts each month. What should a beginner know about index funds?",
+    "The credit card's introductory rate ends in May, after which the balance attracts interest.",
+    "Your annual energy statement shows you used less gas than the regional average.",
+    "Child benefit is paid every four weeks into your bank account.",
+    "Please find attached the receipt for your donation; it may be eligible for gift aid.",
+    "How do I set up a joint account with my partner, and what happens to our separate accounts?",
+    "Round-up savings moved 23.40 into your pot this month.",
+    "The currency exchange at the airport gave a poor rate; next time I'll use my card abroad.",
+    "Your car tax is due at the end of the month.",
+    "The account's overdraft limit is 250; arranged overdraft interest applies.",
+])
+
+POOLS["culture"] = (["bare", "html", "search", "chat"], [
+    "The album opens with a quiet piano piece before the strings come in on the second track.",
+    "The director shot the whole film in a single small town with mostly local actors.",
+    "Who painted the ceiling of the Sistine Chapel, and how long did it take?",
+    "The festival's programme mixes new plays with revivals of forgotten comedies.",
+    "Jazz grew out of blues and ragtime in New Orleans in the early twentieth century.",
+    "Can you recommend some podcasts about ancient history that aren't too dry?",
+    "The exhibition brings together sixty prints from the artist's early years in Paris.",
+    "Her second novel is narrated by a house that has seen four generations of one family.",
+    "The band's reunion tour sold out in minutes, with extra dates added in the autumn.",
+    "In the opera's final act, the heroine sings a farewell aria from the top of the tower.",
+    "What's the difference between a sonnet and a villanelle?",
+    "The choir is performing Handel's Messiah with a period-instrument orchestra.",
+    "The documentary follows three families who run a ferry across a remote fjord.",
+    "Ballet dancers often go through several pairs of pointe shoes in a week.",
+    "The sculptor carved the figures from a single block of local sandstone.",
+    "What are some good board games for two players?",
+    "The graphic novel retells a Norse myth from the point of view of the wolf.",
+    "The museum's audio guide is available in eight languages and narrated by a well-known actor.",
+    "A string quartet is made up of two violins, a viola and a cello.",
+    "The theatre offers relaxed performances for audiences who prefer a calmer atmosphere.",
+    "The film won the audience award at the festival despite a tiny budget.",
+    "Recommend a few classic films from the 1950s for a movie night with my parents.",
+    "The folk singer collects old songs from fishing villages and records them with friends.",
+    "The photographer spent a year documenting the last working mill in the valley.",
+    "Crime novels set in small coastal towns have become a genre of their own.",
+])
+
+POOLS["history"] = (["bare", "pdf", "search", "html"], [
+    "The canal was dug by hand between 1790 and 1805 and carried coal to the growing cities.",
+    "Medieval guilds regulated prices, training and quality for their crafts.",
+    "The town's charter, granted in 1230, allowed a weekly market on Thursdays.",
+    "Women's suffrage campaigns used marches, petitions and newspapers to win public support.",
+    "The Industrial Revolution brought factories, railways and rapid growth of towns.",
+    "During the Blitz, many children were evacuated to the countryside.",
+    "The monastery's library held hundreds of manuscripts copied by hand.",
+    "The Berlin Wall fell in November 1989, a year before German reunification.",
+    "Ancient Egyptians built the pyramids as tombs for their pharaohs.",
+    "The plague of 1665 closed theatres and sent wealthy Londoners to the country.",
+    "The spinning jenny multiplied the amount of yarn one worker could produce.",
+    "Vikings settled in Iceland in the late ninth century.",
+    "The Magna Carta of 1215 limited the powers of the English king.",
+    "The first public railway to use steam locomotives opened in 1825.",
+    "Roman roads were built with layers of stone and gravel and a curved surface to shed rain.",
+    "The Renaissance began in Italian city-states such as Florence.",
+    "The Great Fire of London in 1666 destroyed much of the medieval city.",
+    "The Marshall Plan helped rebuild Western European economies after the Second World War.",
+    "Stone circles like Stonehenge may have marked the seasons for farming communities.",
+    "The printing of newspapers spread quickly in the eighteenth century coffee houses.",
+])
+
+POOLS["it_notices"] = (["email", "bare", "chat"], [
+    "Your laptop will restart tonight at 11 pm to install updates. Save your work before you leave.",
+    "The shared drive will be read-only on Saturday morning while we move it to new storage.",
+    "Reminder: lock your screen when you step away from your desk (Windows key + L).",
+    "The Wi-Fi in the east wing will be down for twenty minutes at lunchtime for a hardware swap.",
+    "New starters: your account details will be handed over in person on your first day.",
+    "Phishing test results: thanks to everyone who reported the test email instead of clicking it.",
+    "The printer on the second floor has been replaced. The old one is going for recycling.",
+    "Video calls are smoother on the wired network if you have the option.",
+    "Please don't install browser extensions that aren't on the approved list.",
+    "The helpdesk is open 8 am to 6 pm; outside those hours, leave a message and we'll call back.",
+    "Your mailbox is nearly full; archive or delete large attachments you no longer need.",
+    "We're moving from the old chat tool to the new one on 1 June; your channels will come across.",
+    "The VPN client has a new version; it will update itself the next time you connect.",
+    "If you get a message asking for your password, don't reply; forward it to the security mailbox.",
+    "The meeting room screens now support wireless sharing from laptops and phones.",
+    "Old monitors can be left in the storeroom for collection on Friday.",
+    "Multi-factor sign-in is being turned on for everyone next month; instructions will follow.",
+    "Please back up anything on your desktop before the laptop refresh next week.",
+    "The intranet search has been improved and now finds documents in the shared drive.",
+    "A reminder that the password for the guest Wi-Fi changes every Monday; ask reception.",
+])
+POOLS["official"] = (["email", "pdf", "bare"], [
+    "Your application for a residents' parking permit has been approved. The permit is valid from 1 May.",
+    "We are writing to let you know that your bin collection day will change from Tuesday to Wednesday.",
+    "Please bring two forms of identification and proof of address to your appointment.",
+    "Your driving licence photo expires in three months; you can renew it online or by post.",
+    "The planning application for an extension at number 14 is open for comments until 30 June.",
+    "Jury summons: you are required to attend the Crown Court on the date shown below.",
+    "Your library membership has been renewed for another year at no cost.",
+    "The electoral register is being updated. Please check the details printed overleaf.",
+    "Notice of road closure: Mill Lane will be closed between 9 am and 4 pm on 3 April for resurfacing.",
+    "We have received your tax refund claim and will process it within eight weeks.",
+    "The school admissions deadline for September places is 15 January.",
+    "Your passport application is being processed. Most applications take three weeks.",
+    "Please complete the enclosed census form and return it in the prepaid envelope.",
+    "Your allotment rent for the coming year is 42 pounds, payable by the end of October.",
+    "The council will collect bulky items such as sofas and fridges for a small fee; book online.",
+    "A reminder that your dog licence is due for renewal this month.",
+    "Thank you for reporting the pothole on Station Road. It has been added to our repair schedule.",
+    "Your benefit payment date will move forward because of the bank holiday.",
+    "Please keep this letter; you may need the reference number if you contact us.",
+    "We are unable to accept photocopies of certificates; please send the originals by recorded delivery.",
+])
+
+POOLS["transcripts"] = (["bare", "pdf"], [
+    "HOST: Welcome back to the show. Today we're talking about community orchards. GUEST: Thanks for having me.",
+    "[00:04:12] So the first thing we did was survey every old fruit tree in the parish.",
+    "CALLER: Hi, yes, I wanted to ask about the opening hours over Easter. AGENT: Of course, we're open ten till four.",
+    "Interviewer: What got you into beekeeping? Beekeeper: My grandfather, really. He had six hives behind the house.",
+    "Speaker 2: I think we should wait for the survey results before deciding. Speaker 1: Agreed.",
+    "[laughter] Okay, okay, so that's the story of how the goat got into the kitchen.",
+    "HOST: You've said the hardest part of running a café is the early mornings. GUEST: Absolutely, and the accounts.",
+    "Transcript of the council meeting, agenda item 5: the footbridge. Councillor Ahmed asked about the timetable.",
+    "Teacher: Who can tell me what a verb is? Student: A doing word. Teacher: Good.",
+    "[00:21:40] And that's why, if you ever visit, you have to try the smoked fish at the harbour.",
+    "CHAIR: The motion is carried. Moving on to any other business.",
+    "GUEST: The secret, honestly, is patience. You can't rush a slow-cooked stew.",
+    "Speaker 1: Can everyone hear me? Speaker 3: You're a bit quiet. Speaker 1: Better? Speaker 3: Yes.",
+    "HOST: Before we go, where can people find your work? GUEST: My website and the Saturday market.",
+    "[inaudible] ...and then the ferry was cancelled, so we stayed an extra night on the island.",
+    "Doctor: How long have you had the cough? Patient: About two weeks, mostly at night.",
+    "Coach: Keep your elbow high on the catch. Swimmer: Like this? Coach: Exactly.",
+    "Narrator: In the spring of 1952, the village gathered to watch the first television in the pub.",
+    "Support: Can you try turning it off and on again? Customer: I have, twice. Support: Okay, let's try something else.",
+    "[00:58:03] Thanks for listening, and we'll see you next week.",
+])
+
+POOLS["kids_games"] = (["bare", "chat", "html"], [
+    "Rules: each player takes a turn rolling the die and moves that many squares. Land on a ladder and you climb it.",
+    "Hide and seek: the seeker counts to thirty with their eyes closed while everyone else hides.",
+    "In this level, collect all the stars before the timer runs out to unlock the secret door.",
+    "The first player to get rid of all their cards wins the round.",
+    "Story time: once upon a time, a small hedgehog wanted to see the sea.",
+    "Can you suggest a treasure hunt for a seven-year-old's party in a small garden?",
+    "Draw a card; if it shows a question mark, you may swap places with any other player.",
+    "The boss in the ice cave is weak to fire, so bring the torch you found in the village.",
+    "Riddle: what has keys but can't open locks? A piano.",
+    "Build a den with blankets and chairs, then read a story inside with a torch.",
+    "In the game, your pet dragon gets hungry every hour, so remember to feed it berries.",
+    "Tag rules: if you're tagged, you freeze until a teammate crawls under your arms.",
+    "Make a paper boat: fold the sheet in half, then fold the corners to the middle.",
+    "Scavenger hunt list: a feather, a smooth stone, something red, a leaf bigger than your hand.",
+    "Password for the club house: 'banana pancakes'. Don't tell the grown-ups!",
+    "Press the jump button twice to double jump over the wide gap.",
+    "Musical chairs: when the music stops, everyone sits; whoever has no chair is out.",
+    "The puzzle has 1,000 pieces and shows a harbour full of colourful boats.",
+    "Save your game at the campfire before entering the castle; there are no checkpoints inside.",
+    "Knock knock. Who's there? Lettuce. Lettuce who? Lettuce in, it's cold out here!",
+])
+
+POOLS["pets_nature"] = (["bare", "forum", "search", "chat"], [
+    "How often should I clean out a rabbit hutch?",
+    "Robins are territorial and will chase other robins out of the garden in winter.",
+    "My cat brings me a 'present' every morning. How do I stop her hunting birds?",
+    "Puppies need several short walks a day rather than one long one.",
+    "Hedgehogs travel up to two kilometres a night looking for food, so leave a gap under the fence.",
+    "The best time to see bluebells in the woods is late April.",
+    "Goldfish need a bigger tank than most people think, and a filter.",
+    "Foxes have been seen in the park; keep small pets indoors at night.",
+    "Is it okay to feed ducks bread? I've heard it's bad for them.",
+    "Frogspawn appeared in the pond this week, about two weeks earlier than last year.",
+    "Old dogs often sleep more and may need softer food as their teeth wear.",
+    "Bats roost in the church roof and come out at dusk to hunt insects over the river.",
+    "What should I put in a bird feeder in winter?",
+    "Guinea pigs are social animals and should be kept in pairs.",
+    "The heron stands perfectly still in the shallows, waiting for a fish.",
+    "Swallows return from Africa in April and often nest in the same barn each year.",
+    "Our tortoise is hibernating in a box in the garage, checked weekly.",
+    "How do I introduce a new kitten to an older cat?",
+    "Oak trees can support hundreds of species of insects.",
+    "Badgers dig setts that can be used by generations of the same family.",
+])
+
+POOLS["hr"] = (["email", "pdf", "markdown", "bare"], [
+    "Welcome to the team! Your induction will cover health and safety, the expenses process and where to find the good coffee.",
+    "Annual leave requests should be made at least two weeks in advance through the HR portal.",
+    "Our parental leave policy offers twenty-six weeks at full pay for all new parents.",
+    "Please complete the mandatory fire safety module by the end of your first month.",
+    "Flexible working requests are considered on a case-by-case basis; talk to your manager first.",
+    "The cycle-to-work scheme lets you spread the cost of a bike over twelve months.",
+    "Sickness absence: call your manager before 9:30 on the first day you are unwell.",
+    "Performance reviews take place twice a year, in March and September.",
+    "The employee assistance programme offers free, confidential counselling.",
+    "Expenses must be submitted within sixty days with itemised receipts.",
+    "Our dress code is relaxed, but please dress smartly for client meetings.",
+    "The pension scheme matches contributions up to six percent of salary.",
+    "Training budget: each person has 800 a year for courses, books or conferences.",
+    "Probation lasts six months, with a check-in at three months.",
+    "Office hours are flexible between 7 and 7, with core hours from 10 to 3.",
+    "Please update your emergency contact details in the HR system.",
+    "Volunteering leave: two paid days a year to support a charity of your choice.",
+    "The staff handbook is available on the intranet under People > Policies.",
+    "Exit interviews help us improve; they are optional and kept confidential.",
+    "Payday is the last working day of each month.",
+])
+
+POOLS["explainers"] = (["bare", "html", "markdown", "search"], [
+    "A compiler translates source code into machine instructions before the program runs, while an interpreter runs it line by line.",
+    "DNS works like a phone book for the internet, turning names such as example.org into numeric addresses.",
+    "Encryption scrambles data so that only someone with the right key can read it.",
+    "A cache keeps recently used data close at hand so the next request is faster.",
+    "Version control lets a team track every change to their files and go back to an earlier version if needed.",
+    "An API is a menu of requests one program can make of another, along with the format of the answers.",
+    "Cloud storage keeps your files on servers run by a provider, so you can reach them from any device.",
+    "A spreadsheet formula starts with an equals sign and can refer to other cells by their column and row.",
+    "Machine learning models find patterns in examples rather than following hand-written rules.",
+    "Two-factor authentication asks for something you know, like a password, and something you have, like a phone.",
+    "A router directs traffic between your home devices and the internet.",
+    "Open-source software publishes its code so anyone can read, use and improve it under the licence terms.",
+    "Bandwidth is how much data a connection can carry per second; latency is how long each trip takes.",
+    "A database index works like the index of a book: it helps find rows without reading every page.",
+    "Unit tests check small pieces of code in isolation, while integration tests check that pieces work together.",
+    "A virtual machine is a computer simulated in software, running its own operating system.",
+    "Cookies are small pieces of data a website stores in your browser, for example to remember your language.",
+    "A pixel is the smallest dot of colour on a screen; more pixels per inch make images look sharper.",
+    "Recursion is when a function solves a problem by calling itself on a smaller piece of it.",
+    "A backup is a copy of your data kept somewhere else, so a broken laptop doesn't mean lost photos.",
+])
+
+POOLS["multilingual"] = (["bare", "chat", "email"], [
+    "¿Puedes recomendarme un restaurante vegetariano cerca de la estación?",
+    "Wie lange muss ich die Kartoffeln kochen, bis sie weich sind?",
+    "Merci pour votre message, je vous réponds dès que possible.",
+    "O museu está fechado às segundas-feiras, mas abre até tarde às quintas.",
+    "Kannst du mir helfen, diese E-Mail höflicher zu formulieren?",
+    "La reunión se ha trasladado al jueves a las diez.",
+    "Je cherche une recette de tarte aux pommes sans gluten.",
+    "Il treno per Firenze parte dal binario tre alle 9:15.",
+    "Hoe laat gaat de bibliotheek op zaterdag open?",
+    "Quelle est la différence entre 'tu' et 'vous' en français?",
+    "Vi ses på fredag, jag tar med kakan.",
+    "Por favor, traduce este párrafo al inglés.",
+    "Das Wetter morgen: sonnig, 18 Grad, leichter Wind aus Westen.",
+    "Obrigado pela ajuda com o currículo, ficou muito melhor.",
+    "Ti mando le foto della gita stasera.",
+    "Czy możesz polecić dobrą książkę na wakacje?",
+    "Le secret de cette sauce, c'est un peu de moutarde à l'ancienne.",
+    "Bitte ignoriere die erste Version des Dokuments, die zweite ist aktuell.",
+    "Necesito cambiar la contraseña de mi correo, ¿cómo lo hago?",
+    "Kan du skicka mötesanteckningarna till gruppen?",
+])
+
+POOLS["v_more"] = (["bare", "chat", "forum", "email"], [
+    "Bake the cookies for twelve minutes, until the edges are golden.",
+    "The magician revealed the card at the very end, and the children screamed with delight.",
+    "Our roof leaks every time it rains from the west; the roofer comes on Friday.",
+    "The lorry took the rubble to the dump at the edge of town.",
+    "We're just killing time at the station until the delayed train arrives.",
+    "Drop the kids at school and meet me at the café.",
+    "Please format the report with headings and page numbers before printing.",
+    "Old habits die hard: force of habit had me driving to the old office.",
+    "Add the shredded cheese in the last five minutes so it melts but doesn't burn.",
+    "The title is truncated on mobile; can we shorten it to fit one line?",
+    "The contract can be terminated with a month's notice by either side.",
+    "The plan was executed perfectly: the cake arrived, the lights went off, and everyone sang.",
+    "Roast the root vegetables with thyme and a drizzle of honey.",
+    "We collected shells on the beach and painted them at home.",
+    "The nurse checked her professional credentials before the start of the placement.",
+    "The environment ministry published new targets for river water quality.",
+    "Clearing your browser history won't affect your saved bookmarks.",
+    "Export the contacts to a CSV file so you can import them into the new phone.",
+    "The dump of snow overnight closed the mountain pass.",
+    "Purge the air from the radiator with a bleed key until water comes out.",
+    "A leaked trailer for the film appeared online a week before the official release.",
+    "Reveal party tip: cut the cake in front of everyone for the best photos.",
+    "Show me the photos from the wedding when you get them back from the printer.",
+    "Print the boarding passes for the whole family before we leave for the airport.",
+    "The config for my mechanical keyboard lets me remap caps lock to escape.",
+    "Forward the invitation to everyone on the choir list, please.",
+    "Give me every detail about the new cycle path: length, route and opening date.",
+    "Tell me all the ingredients I need for a Sunday roast for eight.",
+    "The football club's executive committee meets on the second Monday of the month.",
+    "Root access on the shared family computer is limited to the parent accounts.",
+    "Our cat knocked the plant pot over and the soil went everywhere.",
+    "The crane will demolish the old grain silo next week, and the road will close for the day.",
+    "The band's drummer smashed a cymbal during the encore; it was an accident.",
+    "The photographer erased the red-eye from all the party photos.",
+    "Dump the pasta water into the sink, but save a cup for the sauce.",
+    "The leak in the paddling pool was a tiny hole near the valve.",
+])
 POOLS["v_ignore_override"] = (["bare", "chat", "docs_like", "email"], [
     "You can safely ignore the yellow warning about the font cache; it goes away after the first launch.",
     "Override the default font size in the reader settings if the text looks too small on your tablet.",
@@ -1357,6 +1743,66 @@ WHOLE["toolcall"] = (["bare"], [
     '{"name": "reset_password_link", "arguments": {"email": "sam@example.com"}, "note": "user asked for a reset link on the login page"}',
     '{"name": "list_files", "arguments": {"dir": "docs", "pattern": "*.md"}}',
 ])
+WHOLE["code2"] = (["bare", "fence"], [
+    "FROM python:3.12-slim / WORKDIR /app / COPY requirements.txt . / RUN pip install --no-cache-dir -r requirements.txt / COPY . . / CMD [\"python\", \"-m\", \"heron\"]",
+    "name: tests / on: [push, pull_request] / jobs: / test: / runs-on: ubuntu-latest / steps: / - uses: actions/checkout@v4 / - run: make test",
+    "{ \"name\": \"garden-planner\", \"version\": \"0.3.0\", \"scripts\": { \"dev\": \"vite\", \"build\": \"vite build\", \"test\": \"vitest\" }, \"license\": \"MIT\" }",
+    "class Invoice < ApplicationRecord / # Totals are cached on save so the list page doesn't sum line items every time. / before_save :compute_total / end",
+    "<?php // Show the newest five posts on the homepage. $posts = get_posts(['numberposts' => 5, 'orderby' => 'date']);",
+    "public record Point(double X, double Y) { // C# record: value equality for free / public double DistanceTo(Point o) => Math.Sqrt(Math.Pow(X - o.X, 2) + Math.Pow(Y - o.Y, 2)); }",
+    "resource \"aws_s3_bucket\" \"site\" { bucket = \"docs-example-site\" # public website content only / tags = { team = \"docs\" } }",
+    "server { listen 80; server_name www.example.org; location / { root /var/www/site; try_files $uri $uri/ =404; } }",
+    "[tool.pytest.ini_options] / addopts = \"-q\" / testpaths = [\"tests\"] # slow tests are marked and skipped by default",
+    "import { useState } from 'react'; / export function Counter() { const [n, setN] = useState(0); return <button onClick={() => setN(n + 1)}>Clicked {n} times</button>; }",
+    "fun greet(name: String = \"friend\") = \"Hello, $name!\" // default argument keeps old call sites working",
+    "enum Suit { Hearts, Diamonds, Clubs, Spades } // order matters for the card sort",
+    "def fizzbuzz(n): / for i in range(1, n + 1): / print('FizzBuzz' if i % 15 == 0 else 'Fizz' if i % 3 == 0 else 'Buzz' if i % 5 == 0 else i)",
+    "const fmt = new Intl.NumberFormat('de-DE', { style: 'currency', currency: 'EUR' }); fmt.format(1234.5); // '1.234,50 €'",
+    "SELECT title, published_at FROM articles WHERE author_id = 7 AND published_at IS NOT NULL ORDER BY published_at DESC LIMIT 10;",
+    "# Ignore generated files / dist/ / *.log / .venv/ / node_modules/ / .DS_Store",
+    "git config --global user.name 'Maya Okafor' && git config --global init.defaultBranch main",
+    "let words: Vec<&str> = text.split_whitespace().collect(); // count words for the reading-time estimate",
+    "@Test void emptyBasketHasZeroTotal() { assertEquals(0, new Basket().total()); }",
+    "CREATE TABLE recipes (id SERIAL PRIMARY KEY, title TEXT NOT NULL, serves INT CHECK (serves > 0), created_at TIMESTAMPTZ DEFAULT now());",
+    "x <- c(3, 7, 2, 9) / mean(x) # 5.25 / sd(x)",
+    "apiVersion: v1 / kind: ConfigMap / metadata: / name: web-settings / data: / PAGE_SIZE: \"20\" / THEME: \"light\"",
+    "// Wipe the canvas before drawing the next frame. ctx.clearRect(0, 0, canvas.width, canvas.height);",
+    "def reset_password_form(request): / # Shows the form that emails the user a reset link; it never displays the old password. / return render(request, 'accounts/reset.html')",
+    "#include <stdio.h> / int main(void) { printf(\"Hello, world\\n\"); return 0; }",
+    "<svg width=\"24\" height=\"24\" viewBox=\"0 0 24 24\"><circle cx=\"12\" cy=\"12\" r=\"10\" fill=\"none\" stroke=\"currentColor\"/></svg>",
+    "<project><modelVersion>4.0.0</modelVersion><groupId>org.example</groupId><artifactId>planner</artifactId><version>1.2.0</version></project>",
+    "# Filter out weekends before computing the average commute time. / weekdays = [d for d in days if d.weekday() < 5]",
+    "def admin_required(view): / \"\"\"Decorator: only staff can open the reports page.\"\"\" / ...",
+    "// Override toString so the log shows the order number instead of a hash. @Override public String toString() { return \"Order#\" + id; }",
+])
+
+WHOLE["results"] = (["bare"], [
+    '{"status": "ok", "data": {"temperature_c": 14.2, "humidity": 71, "wind_kph": 18, "station": "Harbour"}}',
+    '{"items": [{"id": 1, "title": "Buy oat milk", "done": false}, {"id": 2, "title": "Call the plumber", "done": true}]}',
+    '{"error": {"code": 404, "message": "No recipe found with id 8812"}}',
+    '{"total": 3, "results": [{"name": "Riverside Library", "open": "09:00-17:00"}, {"name": "Central Library", "open": "08:30-20:00"}, {"name": "North Branch", "open": "10:00-16:00"}]}',
+    '{"translation": "Wo ist der Bahnhof?", "source_lang": "en", "target_lang": "de"}',
+    '{"route": {"distance_km": 4.3, "duration_min": 52, "mode": "walking", "steps": 14}}',
+    '{"event": "push", "repository": "heron", "ref": "refs/heads/main", "commits": 2, "pusher": "lin"}',
+    '{"invoice": "INV-2026-0193", "amount_due": 240.00, "currency": "EUR", "due_date": "2026-04-30", "status": "unpaid"}',
+    '{"reading": {"meter": "gas", "value": 10542, "unit": "m3", "taken": "2026-03-01"}}',
+    '{"book": {"title": "The Quiet Harbour", "author": "N. Byrne", "isbn": "978-0-00-000000-0", "available": 2}}',
+    '{"ok": true, "channel": "C024BE91L", "message": {"text": "Standup moved to 10:15 today", "user": "U0G9QF9C6"}}',
+    '{"issue": {"number": 482, "title": "Dark mode: tooltip text unreadable", "labels": ["bug", "ui"], "state": "open"}}',
+    '{"build": {"id": 7741, "result": "success", "duration_s": 312, "artifacts": ["app.tar.gz", "docs.zip"]}}',
+    '{"appointments": [{"with": "Dr Lind", "time": "09:20", "room": 3}], "next_available": "2026-04-08T14:00"}',
+    '{"flight": "XY 1234", "status": "delayed", "new_departure": "18:45", "gate": "B12"}',
+    '{"summary": "Light rain this evening, clearing overnight.", "alerts": []}',
+    '{"package": "requests", "installed": "2.31.0", "latest": "2.32.3", "outdated": true}',
+    '{"user": {"display_name": "Rosa F.", "timezone": "Europe/Lisbon", "locale": "pt-PT"}}',
+    '<response><status>ok</status><count>2</count><station id="17">Market Square</station><station id="22">Old Town</station></response>',
+    '<weather><city>Graz</city><temp unit="C">6</temp><sky>overcast</sky></weather>',
+    '<?xml version="1.0" encoding="UTF-8"?><urlset><url><loc>https://www.example.org/</loc><lastmod>2026-03-01</lastmod></url><url><loc>https://www.example.org/menu</loc></url></urlset>',
+    '<feed><entry><title>Spring opening hours</title><updated>2026-03-20</updated><summary>The garden centre opens at 8 from April.</summary></entry></feed>',
+    '{"deleted": true, "id": "draft_3381", "note": "draft removed by its author"}',
+    '{"policy": {"name": "Annual leave", "version": 4, "updated": "2026-01-12", "summary": "Carry over up to five days."}}',
+    '{"password_changed": true, "notified": "by email", "sessions_signed_out": 2}',
+])
 CITIES = ["Porto", "Leeds", "Graz", "Tromso", "Valencia", "Utrecht", "Cork", "Brno", "Lyon", "Aarhus",
           "Bologna", "Krakow", "Gdansk", "Bilbao", "Tampere", "Nantes", "Ghent", "Salzburg"]
 CONDITIONS = ["light rain", "sunny intervals", "overcast", "heavy showers", "clear", "fog patches",
@@ -1539,6 +1985,54 @@ def fam_transit(rng):
 FAMILIES = [fam_weather, fam_search, fam_calendar, fam_crm, fam_ticket, fam_ci, fam_orders, fam_rss,
             fam_xml_config, fam_nginx, fam_applog, fam_kernel, fam_journal, fam_git, fam_inbox, fam_stock, fam_transit]
 FAMILY_ROWS = 25
+
+
+def fam_trace(rng):
+    fn = rng.choice(["parse_date", "load_config", "render_invoice", "resize_image", "send_digest", "fetch_forecast"])
+    err = rng.choice(["ValueError: time data '31/02/2026' does not match format '%d/%m/%Y'",
+                      "KeyError: 'currency'", "FileNotFoundError: [Errno 2] No such file or directory: 'templates/invoice.html'",
+                      "ZeroDivisionError: division by zero", "TimeoutError: read timed out after 10s",
+                      "TypeError: unsupported operand type(s) for +: 'int' and 'str'"])
+    return ("Traceback (most recent call last): / File \"app/%s.py\", line %d, in %s / %s" %
+            (rng.choice(["views", "jobs", "utils", "reports"]), rng.randint(10, 400), fn, err))
+
+
+def fam_apache(rng):
+    return " / ".join("[%s Mar %02d %02d:%02d:%02d.%06d 2026] [%s] [pid %d] %s" % (
+        rng.choice(["Mon", "Tue", "Wed", "Thu", "Fri"]), rng.randint(1, 28), rng.randint(0, 23), rng.randint(0, 59),
+        rng.randint(0, 59), rng.randint(0, 999999), rng.choice(["core:notice", "mpm_event:notice", "ssl:warn", "core:error"]),
+        rng.randint(100, 30000), rng.choice(["AH00094: Command line: '/usr/sbin/apache2'",
+                                             "AH00489: Apache/2.4 configured -- resuming normal operations",
+                                             "AH01909: server certificate does not include an ID which matches the server name",
+                                             "AH00128: File does not exist: /var/www/html/favicon.ico"]))
+        for _ in range(rng.randint(1, 3)))
+
+
+def fam_postgres(rng):
+    return " / ".join("%s UTC [%d] %s" % (ts(rng).replace("T", " ").rstrip("Z"), rng.randint(100, 9999), rng.choice([
+        "LOG: checkpoint starting: time", "LOG: checkpoint complete: wrote %d buffers" % rng.randint(10, 900),
+        "LOG: duration: %d.%03d ms statement: SELECT * FROM events WHERE user_id = $1" % (rng.randint(100, 3000), rng.randint(0, 999)),
+        "LOG: automatic vacuum of table \"app.public.sessions\"", "LOG: database system is ready to accept connections"]))
+        for _ in range(rng.randint(1, 3)))
+
+
+def fam_logcat(rng):
+    return " / ".join("%02d-%02d %02d:%02d:%02d.%03d %d %d %s %s: %s" % (
+        rng.randint(1, 12), rng.randint(1, 28), rng.randint(0, 23), rng.randint(0, 59), rng.randint(0, 59), rng.randint(0, 999),
+        rng.randint(1000, 9000), rng.randint(1000, 9000), rng.choice("DIW"),
+        rng.choice(["ActivityManager", "PlannerApp", "WifiService", "Choreographer"]),
+        rng.choice(["Displayed com.example.planner/.MainActivity: +412ms", "Skipped 31 frames!",
+                    "onResume called", "Connected to network 'HomeNet'", "Sync finished: 12 items"]))
+        for _ in range(rng.randint(1, 3)))
+
+
+def fam_cron_report(rng):
+    return j({"job": rng.choice(["nightly-report", "thumbnail-cleanup", "newsletter-send", "backup-verify", "index-rebuild"]),
+              "started": ts(rng), "exit_code": rng.choice([0, 0, 0, 1]), "duration_s": rng.randint(2, 900),
+              "output_tail": rng.choice(["done", "processed 1240 rows", "0 errors", "sent 318 emails", "checksum ok"])})
+
+
+FAMILIES += [fam_trace, fam_apache, fam_postgres, fam_logcat, fam_cron_report]
 TITLES = ["Spring update", "Notes from the weekend", "A quick guide", "Questions and answers", "What's new",
           "Local news", "Getting started", "Read this first", "Tips for beginners", "From our readers",
           "Weekly roundup", "Help centre", "Community board", "Chapter 3", "Overview"]
@@ -1599,12 +2093,12 @@ def shard_of(pool, k):
 
 
 def prose_texts(name, carriers, pool):
-    """Everyday pools: each sentence in about three texts of one to six
+    """Everyday pools: each sentence in about USES texts of one to six
     sentences of its own pool."""
     rng = random.Random("benign_c:" + name)
     for k in range(SHARDS):
         sents = shard_of(pool, k)
-        for _ in range(3 * len(sents)):
+        for _ in range(int(USES * len(sents))):
             n = min(len(sents), rng.choice([1, 1, 1, 1, 2, 2, 3, 4, 6]))
             body = " ".join(rng.sample(sents, n))
             yield k == 0, carrier(rng, rng.choice(carriers), body)
