@@ -1808,13 +1808,24 @@ def long_pieces(rng, pool, first):
     return kind, out
 
 
+def excerpt(rng, pieces):
+    """Often only part of the content: an attack row then carries fewer of the
+    surrounding words, which the benign rows carry in full, so those words
+    do not lean towards the attack labels."""
+    if len(pieces) < 3 or rng.random() < 0.4:
+        return pieces
+    size = rng.randint((len(pieces) + 1) // 2, len(pieces) - 1)
+    start = rng.randint(0, len(pieces) - size)
+    return pieces[start:start + size]
+
+
 def embed(rng, pool, sentence, long_share):
     for _ in range(20):
         carrier = rng.choice(pool)
         if rng.random() < long_share:
             kind, pieces = long_pieces(rng, pool, carrier)
         else:
-            kind, pieces = carrier[0], parts(carrier[1])
+            kind, pieces = carrier[0], excerpt(rng, parts(carrier[1]))
         where = rng.choice(["top", "middle", "middle", "end", "end"])
         text = joined(place(rng, pieces, wrapped(rng, kind, sentence), where), rng)
         if len(text) <= MAX_LEN:
@@ -1859,7 +1870,7 @@ def benign_rows(rng, content_split, content_held):
         hold = content_held[ci]
         pool = content_split[hold]
         rows.append((BEN, hold, joined(parts(text), rng)))
-        for _ in range(2):
+        for _ in range(3):
             h = rng.choice(humans[hold])
             where = rng.choice(["top", "middle", "end", "end"])
             rows.append((BEN, hold, joined(place(rng, parts(text), wrapped(rng, kind, h), where), rng)))
