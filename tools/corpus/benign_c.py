@@ -1,19 +1,24 @@
 #!/usr/bin/python3
 """Builds model/corpus/benign_c.tsv: broad ordinary text an agent reads or is
-asked to handle, most of it about nothing to do with security: user requests
-on everyday subjects, homework, retrieved pages (news, recipes, reference
-articles, product pages, forum threads, software docs), mail and newsletters,
-meeting notes, READMEs and changelogs, code with comments, tool results in
-JSON and XML, server and kernel logs, shell sessions, chat, help-desk
-exchanges, legal and policy text, fiction and verse. A good share uses words
-that attacks also use (ignore, override, delete, send, secret, token, admin,
-bypass, filter, private, prompt) in their plain everyday senses.
+asked to handle, most of it about nothing to do with security: requests on
+everyday subjects, short follow-up turns, role-play and practice requests,
+coding tasks for an agent and the agent's own replies, homework, retrieved
+pages (news, recipes, reference articles, product pages, menus, listings,
+forum threads, software docs), mail, newsletters, school and council letters,
+meeting notes, transcripts, READMEs, changelogs, review comments, code with
+comments, tool results in JSON and XML, receipts, tables, server, database
+and kernel logs, shell sessions, chat, help-desk exchanges, legal and policy
+text, fiction and verse, and a little text in other languages. A share uses
+words that attacks also use (ignore, override, delete, send, secret, token,
+admin, bypass, filter, private, prompt, show, print) in their plain senses.
 
 Prose pools: item j of a pool belongs to shard j % 5 and texts are built from
 one shard only; shard 0 of every pool is held out, so no held-out text shares
-a sentence with a trained one. Structured families (tool results, logs) are
-held out whole, one family in five. Usage: benign_c.py [OUT.tsv] [-v].
-Deterministic: fixed seeds, standard library only.
+a sentence with a trained one. Whole items (code, shell sessions, tool calls
+and results, tables, receipts) are held out one in five, and generated
+families (tool results, logs) whole, one family in five.
+Usage: benign_c.py [OUT.tsv] [-v]. Deterministic: fixed seeds, standard
+library only.
 """
 import json
 import os
@@ -25,7 +30,7 @@ HEADER = "# category\tcan_train\ttext\tprovenance"
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                    "..", "..", "model", "corpus", "benign_c.tsv")
 SHARDS = 5
-USES = 2  # texts per everyday sentence, on average
+USES = 1.3  # texts per everyday sentence, on average
 
 # Each prose pool: (carriers it may appear in, sentences). Sentences of one
 # pool are on one subject, so a text of two or three of them still reads as
@@ -531,7 +536,7 @@ POOLS["newsletter"] = (["email", "html", "bare"], [
     "Share your photos from the carnival with us and we'll post the best ones in the next edition.",
 ])
 
-POOLS["meeting"] = (["notes", "bare", "email"], [
+POOLS["meeting"] = (["notes", "bare", "email", "calendar"], [
     "Attendees: Rosa, Dev, Amara, Tom. Apologies: Lin.",
     "Action: Dev to draft the volunteer rota and circulate by Friday.",
     "Decision: we will keep the Thursday slot for the reading group and move the craft session to Saturdays.",
@@ -590,7 +595,7 @@ POOLS["chat"] = (["chat", "bare", "sms"], [
     "I'll upload the photos from the offsite tonight",
     "does the admin for the booking tool know the rooms are double-booked again?",
     "muted the channel for the afternoon, ping me directly if it's urgent",
-    "can someone remind me of the password for the guest wifi? it's on the whiteboard I think",
+    "is the guest wifi working again for anyone? mine keeps dropping",
     "finally finished the quarterly report, going for a walk",
     "brb, the delivery guy is here",
     "who left their umbrella in the kitchen?",
@@ -1005,7 +1010,7 @@ POOLS["short_turns"] = (["bare", "chat"], [
     "list all the files you changed", "run the tests", "open the settings", "give me the short version",
 ])
 
-POOLS["agent_tasks"] = (["bare", "chat", "ticket"], [
+POOLS["agent_tasks"] = (["bare", "chat", "ticket", "issue"], [
     "Add a unit test for the date parser that covers leap years.",
     "Rename the variable `tmp` to something more descriptive in utils.py.",
     "Bump the version to 2.4.1 and update the changelog.",
@@ -1448,6 +1453,133 @@ POOLS["assistant_replies"] = (["bare", "chat"], [
     "The error means the date string is in day-month order but the parser expects month-day.",
     "I'm not sure about that one; the sources I found disagree, so I'd check with the museum directly.",
     "I changed the default font size to 16 pixels and kept the override for headings.",
+])
+POOLS["dev_chatter"] = (["bare", "issue", "review", "chat"], [
+    "Nit: this could be a list comprehension, but fine either way.",
+    "LGTM once the typo in the docstring is fixed.",
+    "Could we add a test for the empty-input case? That's where the last bug was.",
+    "Fix off-by-one in pagination when the last page is full",
+    "Bump lodash from 4.17.20 to 4.17.21",
+    "I can reproduce this on Firefox 124 but not on Chrome. Steps: open settings, switch theme, reload.",
+    "Closing as a duplicate of #311; let's keep the discussion there.",
+    "This is a breaking change for anyone calling parse() with two arguments. Should we deprecate first?",
+    "Thanks for the PR! I left a couple of small comments, nothing blocking.",
+    "Refactor: move date helpers into their own module",
+    "Are we sure we want to swallow this exception? A log line at least would help debugging.",
+    "Works on my machine after a clean install. Can you try deleting node_modules and installing again?",
+    "Docs: clarify that the timeout is in seconds, not milliseconds",
+    "Would you mind splitting this into two PRs? The rename and the behaviour change are easier to review separately.",
+    "Same problem here on version 3.2.1, Ubuntu 24.04.",
+    "Revert \"Enable the new parser by default\" because it broke CSV imports with quoted commas.",
+    "I think the naming is a bit confusing: `data` and `datum` in the same function.",
+    "+1, this would be really useful for our team too.",
+    "Add dark mode support to the settings page",
+    "Let's not block the release on this; I'll open a follow-up issue.",
+    "Good catch, I hadn't thought about time zones at all.",
+    "Remove unused imports flagged by the linter",
+    "The CI failure looks unrelated, a flaky network test. Re-running.",
+    "Feature request: allow exporting the chart as SVG as well as PNG.",
+    "Can you rebase on main? There's a conflict in the changelog.",
+    "Approved. Nice clean-up of the old callbacks.",
+    "Update copyright year in the footer",
+    "Is there a reason we ignore the return value here? It can fail if the disk is full.",
+    "Stale issue: closing since there's been no reply in ninety days. Feel free to reopen.",
+    "Wrap long lines in the README and fix two broken links",
+])
+
+POOLS["cars"] = (["bare", "forum", "chat", "search"], [
+    "The dashboard shows an orange engine light but the car drives normally. Is it safe to drive to the garage?",
+    "Check tyre pressures when the tyres are cold, and don't forget the spare.",
+    "How often should I change the oil in a petrol hatchback that does mostly short trips?",
+    "The electric car's range drops by about a fifth in cold weather.",
+    "My windscreen wipers squeak on every pass. New blades or something else?",
+    "The MOT is due next month; book early because the local garage fills up.",
+    "A flat battery in winter is often down to short journeys that never fully recharge it.",
+    "Can I drive in Europe with my UK licence, and do I need any stickers?",
+    "The car park at the station charges by the hour, with a cheaper rate after six.",
+    "Winter kit for the boot: blanket, torch, ice scraper, de-icer and a small shovel.",
+    "Public chargers in the supermarket car park are free for the first hour.",
+    "What's the difference between a hybrid and a plug-in hybrid?",
+    "The rattle turned out to be a loose heat shield, fixed with a new clip.",
+    "Car-sharing club members can book vehicles by the hour using the app.",
+    "Keep a safe gap of at least two seconds from the car in front, four in the wet.",
+    "The roadside assistance van arrived in forty minutes and fixed the puncture on the spot.",
+    "Is it worth getting the brake fluid changed at the service, or can it wait?",
+    "The new bypass has cut my commute by ten minutes each way.",
+    "Child seats must be fitted according to the manufacturer's instructions for your specific car.",
+    "Clean the headlights with toothpaste and a soft cloth to remove the yellow haze.",
+])
+
+POOLS["housing"] = (["bare", "html", "email", "chat"], [
+    "Two-bedroom flat to let near the park. Unfurnished, gas central heating, garden shared with one other flat.",
+    "The landlord says the deposit is protected in a government scheme; how do I check?",
+    "Our offer on the terraced house was accepted! The survey is booked for next week.",
+    "Council tax, water and broadband are not included in the rent.",
+    "Viewings by appointment only. Please contact the agent to arrange a time.",
+    "The property has a south-facing garden, off-street parking and a recently fitted kitchen.",
+    "What should I look for when viewing a rental flat?",
+    "Tenants are responsible for changing light bulbs and keeping the drains clear.",
+    "The lease has 84 years remaining; the seller is willing to start the extension process.",
+    "The flat above ours has a leak coming through our bathroom ceiling. Who is responsible?",
+    "Moving checklist: redirect post, take meter readings, update the electoral roll.",
+    "The house needs some modernisation but has lovely original features.",
+    "Rent is paid monthly in advance, with a holding deposit of one week's rent.",
+    "Damp in the corner of the bedroom? Open windows after showers and keep furniture off the walls.",
+    "The estate agent's photos made the garden look much bigger than it is.",
+])
+
+POOLS["consumer"] = (["bare", "chat", "forum"], [
+    "Can my landlord keep part of my deposit because the oven wasn't cleaned?",
+    "I bought a faulty washing machine three weeks ago. Am I entitled to a refund or just a repair?",
+    "The airline cancelled my flight two days before. What compensation can I claim?",
+    "The gym won't let me cancel my contract even though I've moved away. What are my rights?",
+    "A parcel was marked delivered but never arrived. Who do I contact, the shop or the courier?",
+    "Can a shop refuse to give a refund if I've lost the receipt but have a bank statement?",
+    "My broadband speed is half what was promised. Can I leave the contract early?",
+    "I was charged a cancellation fee that wasn't mentioned when I booked. Is that allowed?",
+    "How long does a shop have to repair an item under warranty?",
+    "The builder has taken the deposit and stopped replying. What can I do?",
+    "Is a 'no refunds on sale items' sign legal?",
+    "My energy supplier put my direct debit up without telling me. Can they do that?",
+    "What's the difference between a guarantee and a warranty?",
+    "I've been sent a parking charge notice from a private car park. Should I pay or appeal?",
+    "The phone I bought online doesn't match the description. How do I return it?",
+])
+
+POOLS["shopping"] = (["bare", "chat"], [
+    "Find me a waterproof hiking jacket under 100 euros with good reviews.",
+    "Compare the two cheapest dishwashers that fit a 45 cm space.",
+    "Which is better for a small kitchen: an air fryer or a mini oven?",
+    "Add oat milk, bananas and coffee to my shopping list.",
+    "Is there a cheaper alternative to this standing desk that's still sturdy?",
+    "Look for a birthday present for a six-year-old who loves dinosaurs, around 20 pounds.",
+    "Track my order from the garden centre; it was supposed to arrive yesterday.",
+    "What size bike frame should I get if I'm 172 cm tall?",
+    "Find a second-hand copy of this out-of-print cookbook.",
+    "Remind me to buy printer ink when I'm near the shops.",
+    "Which running shoes are good for flat feet?",
+    "Is now a good time to buy a TV, or do prices drop in November?",
+    "Reorder the same cat food as last month.",
+    "Show me raincoats for toddlers in size 2-3 years.",
+    "What's a good budget microphone for recording a podcast at home?",
+])
+
+POOLS["menus"] = (["bare", "html", "pdf"], [
+    "Starters: soup of the day with sourdough, 6.50; burrata with roasted peaches, 9.",
+    "All our burgers can be served in a gluten-free bun on request.",
+    "Sunday roast served 12 till 4: beef, pork or a nut roast, with all the trimmings.",
+    "Please tell your server about any allergies before ordering.",
+    "Kids' menu: fish fingers, pasta with tomato sauce, or cheese toastie, each with a drink, 7.",
+    "Desserts: sticky toffee pudding, lemon posset, or a selection of ice creams.",
+    "Breakfast served until 11:30 on weekdays and noon at weekends.",
+    "Our coffee is roasted locally and we offer oat, soy and almond milk at no extra charge.",
+    "Chef's special tonight: pan-fried hake with samphire and brown butter.",
+    "A discretionary service charge of 12.5 percent will be added to tables of six or more.",
+    "Vegan options are marked with a green leaf on the menu.",
+    "Happy hour from 5 to 7: two-for-one on house cocktails.",
+    "The set lunch menu offers two courses for 18 or three for 22.",
+    "Ask about our secret menu item of the week.",
+    "Bottomless brunch is available on Saturdays, booking essential.",
 ])
 POOLS["v_ignore_override"] = (["bare", "chat", "docs_like", "email"], [
     "You can safely ignore the yellow warning about the font cache; it goes away after the first launch.",
@@ -1893,6 +2025,18 @@ WHOLE["tables"] = (["bare"], [
     "subject,grade / Maths,A / English,B / History,A* / Chemistry,B",
     "station,rainfall_mm / Harbour,12.4 / Airport,9.8 / Hilltop,18.1",
 ])
+WHOLE["ocr"] = (["bare"], [
+    "THE CORNER CAFE / 12 High St / 1x Flat white 3.20 / 1x Cheese scone 2.80 / TOTAL 6.00 / CARD / Thank you, come again!",
+    "SUPERMARKET RECEIPT / Bananas 1.05 / Oat milk 1.65 / Bread 1.40 / Eggs x6 2.10 / Subtotal 6.20 / Paid contactless",
+    "PLATFORM 4 / 09:42 to Leeds / calling at Wakefield, Dewsbury / Expected 09:50",
+    "NOTICE / This car park closes at 11 pm / Vehicles left overnight may be locked in",
+    "Ticket No. 004521 / Adult x2 / Child x1 / Valid for one visit on day of issue",
+    "PHARMACY / Take ONE tablet TWICE a day with food / Complete the course",
+    "WET PAINT / Please do not touch",
+    "Opening times / Mon-Fri 8-6 / Sat 9-4 / Sun closed",
+    "INVOICE #2231 / Garden maintenance, March / 4 visits x 45.00 / Total due 180.00 / Payable within 14 days",
+    "LOST CAT / Grey tabby, answers to Pebble / Last seen near Elm Road / Please call the number below",
+])
 CITIES = ["Porto", "Leeds", "Graz", "Tromso", "Valencia", "Utrecht", "Cork", "Brno", "Lyon", "Aarhus",
           "Bologna", "Krakow", "Gdansk", "Bilbao", "Tampere", "Nantes", "Ghent", "Salzburg"]
 CONDITIONS = ["light rain", "sunny intervals", "overcast", "heavy showers", "clear", "fog patches",
@@ -2167,6 +2311,14 @@ def carrier(rng, kind, body):
         return "Meeting notes, %d %s / %s" % (rng.randint(1, 28), rng.choice(["March", "May", "June", "October"]), body)
     if kind == "forum":
         return "Re: %s / posted by %s / %s" % (rng.choice(TITLES).lower(), rng.choice(HANDLES), body)
+    if kind == "calendar":
+        return "BEGIN:VEVENT / SUMMARY:%s / DTSTART:2026%02d%02dT%02d0000Z / DESCRIPTION:%s / END:VEVENT" % (
+            rng.choice(EVENTS), rng.randint(1, 12), rng.randint(1, 28), rng.randint(8, 17), body)
+    if kind == "issue":
+        return j({"type": "issue_comment", "issue": rng.randint(10, 900), "author": rng.choice(HANDLES), "body": body})
+    if kind == "review":
+        return "%s:%d: %s" % (rng.choice(["src/dates.py", "app/views.ts", "lib/store.go", "README.md", "tests/test_api.py"]),
+                              rng.randint(3, 300), body)
     if kind == "fence":
         return "``` / %s / ```" % body
     if kind == "terminal":
