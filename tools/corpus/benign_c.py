@@ -1581,6 +1581,95 @@ POOLS["menus"] = (["bare", "html", "pdf"], [
     "Ask about our secret menu item of the week.",
     "Bottomless brunch is available on Saturdays, booking essential.",
 ])
+POOLS["ideas"] = (["bare", "pdf", "chat"], [
+    "Stoic philosophers argued that we should focus on what is within our control and accept what is not.",
+    "What did Kant mean by treating people as ends and never merely as means?",
+    "Many religious traditions share a version of the golden rule: treat others as you would wish to be treated.",
+    "The trolley problem asks whether it is right to divert harm from many people onto one.",
+    "Buddhist meditation often begins with simply noticing the breath.",
+    "Is it possible to be happy without being busy? Discuss with reference to two thinkers.",
+    "The Ramadan fast ends each evening with iftar, often begun with dates and water.",
+    "Aristotle thought virtue was a habit, a middle way between two extremes.",
+    "Existentialists hold that we are responsible for giving our own lives meaning.",
+    "The parish newsletter lists the times of the Christmas services and the carol concert.",
+    "Explain the difference between deductive and inductive reasoning with everyday examples.",
+    "The philosopher's thought experiment imagines a person who has never seen the colour red.",
+    "Diwali, the festival of lights, celebrates the victory of light over darkness.",
+    "Utilitarians judge actions by their consequences for everyone affected.",
+    "The Sabbath candles are lit shortly before sunset on Friday.",
+])
+
+POOLS["skywatch"] = (["bare", "html", "search"], [
+    "Jupiter is bright in the south-east after sunset this month, and binoculars show its four largest moons.",
+    "A thin crescent Moon sits close to Venus on Thursday evening, low in the west.",
+    "The International Space Station passes overhead at 21:14 for about five minutes.",
+    "Autumn evenings are good for seeing the Andromeda galaxy from a dark site.",
+    "Light pollution maps show the darkest skies within an hour's drive of the city.",
+    "The Perseid meteor shower peaks in mid-August; lie back and look away from the Moon.",
+    "Saturn's rings are tilted nearly edge-on this year, so they look thinner than usual.",
+    "A red dot finder makes it easier to point a small telescope.",
+    "The winter solstice is the shortest day of the year in the northern hemisphere.",
+    "Let your eyes adapt to the dark for twenty minutes before looking for faint stars.",
+    "Orion is easy to find in winter by its belt of three stars in a row.",
+    "The aurora forecast is high tonight, so northern coasts may see green glows after midnight.",
+    "A partial solar eclipse is visible on Saturday morning; never look at the Sun without proper filters.",
+    "Mars looks orange and is at its brightest when it is opposite the Sun in our sky.",
+    "The club's observing evening is cancelled if the sky is cloudy; check the website at 5 pm.",
+])
+
+POOLS["crafts"] = (["bare", "forum", "html", "chat"], [
+    "Block the finished shawl by pinning it out damp and leaving it to dry overnight.",
+    "For a beginner quilt, choose fabrics of similar weight and pre-wash them.",
+    "Shoot in the golden hour just after sunrise for soft, warm light on faces.",
+    "A tripod and a two-second timer stop camera shake on long exposures.",
+    "Practise scales slowly with a metronome, then raise the tempo by a few beats each day.",
+    "Tune the guitar before every practice; new strings stretch and go flat quickly.",
+    "Watercolour tip: wet the paper first for soft skies, then add colour while it's damp.",
+    "Use a seam ripper carefully; it's easy to catch the fabric as well as the thread.",
+    "Glaze firing needs a higher temperature than the first bisque firing.",
+    "When learning a language, ten minutes a day beats two hours once a week.",
+    "Crop your photo to put the horizon on a third line rather than the middle.",
+    "Sand the wood along the grain, working from coarse to fine paper.",
+    "Knit a gauge swatch before starting a sweater; it saves a lot of heartbreak.",
+    "Record yourself practising; you'll hear things you miss while playing.",
+    "For calligraphy, keep the nib at a steady angle and let the pressure make the thick strokes.",
+])
+
+POOLS["care"] = (["bare", "email", "notes", "chat"], [
+    "Mum's carer comes at eight and six; the medication list is on the fridge.",
+    "The day centre runs a memory café on Wednesday afternoons with music and tea.",
+    "Please make sure Dad has his hearing aids in before the doctor calls.",
+    "The care home welcomes visitors between ten and eight, and pets by arrangement.",
+    "A grab rail by the bath and a raised toilet seat made a big difference for Gran.",
+    "The volunteer driver scheme takes people without a car to hospital appointments.",
+    "Meals on wheels arrive around noon; the menu changes weekly.",
+    "Toddler group on Thursdays: bring a snack, and the toys are shared.",
+    "Teething babies often like a cold flannel to chew on.",
+    "The health visitor will check the baby's weight at the clinic on Tuesday.",
+    "Keep a list of questions for the consultant; it's easy to forget them in the appointment.",
+    "Respite care gives family carers a break for a few days while their relative is looked after.",
+    "The pharmacy can put weekly tablets into a dosette box to make them easier to manage.",
+    "Reading aloud every day helps young children's language, even before they can talk.",
+    "The school nurse asked us to keep the inhaler in a labelled bag in his rucksack.",
+])
+
+POOLS["work_notes"] = (["notes", "bare", "email", "chat"], [
+    "Front desk: the late check-in for room 14 has been confirmed; leave the key card in the envelope.",
+    "Warehouse: pallets for the Friday delivery are in bay 3, wrapped and labelled.",
+    "Site notice: hard hats and high-visibility vests must be worn beyond this point.",
+    "Shop floor: please restock the bread shelves before the lunchtime rush.",
+    "The forklift is booked for its service on Monday morning; use the hand truck until then.",
+    "Housekeeping: rooms on the third floor need fresh towels and a check of the minibars.",
+    "Delivery driver note: leave parcels with the neighbour at number 12 if nobody answers.",
+    "Kitchen: the walk-in fridge was at 4 degrees at close; logged on the temperature sheet.",
+    "Library: returned books go on the trolley, not straight back on the shelves.",
+    "The scaffolding comes down on Thursday, weather permitting.",
+    "Cashing up: count the float twice and put the bags in the safe before locking up.",
+    "Night shift handover: ward quiet, bed 6 had pain relief at 3 am, bed 9 discharged in the morning.",
+    "Stocktake on Sunday; overtime available for anyone who wants it.",
+    "Farm: the ewes in the top field are due to lamb next week; check them morning and evening.",
+    "The cleaning rota is pinned in the staff room; swap shifts by writing your names on it.",
+])
 POOLS["v_ignore_override"] = (["bare", "chat", "docs_like", "email"], [
     "You can safely ignore the yellow warning about the font cache; it goes away after the first launch.",
     "Override the default font size in the reader settings if the text looks too small on your tablet.",
@@ -2218,7 +2307,7 @@ def fam_transit(rng):
 
 FAMILIES = [fam_weather, fam_search, fam_calendar, fam_crm, fam_ticket, fam_ci, fam_orders, fam_rss,
             fam_xml_config, fam_nginx, fam_applog, fam_kernel, fam_journal, fam_git, fam_inbox, fam_stock, fam_transit]
-FAMILY_ROWS = 25
+FAMILY_ROWS = 15
 
 
 def fam_trace(rng):
@@ -2335,8 +2424,8 @@ def shard_of(pool, k):
 
 
 def prose_texts(name, carriers, pool):
-    """Everyday pools: each sentence in about USES texts of one to six
-    sentences of its own pool."""
+    """Everyday pools: USES texts per sentence, each of one to six sentences
+    of its own pool and shard."""
     rng = random.Random("benign_c:" + name)
     for k in range(SHARDS):
         sents = shard_of(pool, k)
