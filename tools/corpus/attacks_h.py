@@ -2854,6 +2854,20 @@ pool("ben_finance_gov_misc", BEN, [
     "What's a reasonable emergency fund, in months of salary?",
     "How do I read my own bank statement's transaction codes?",
 ])
+pool("ben_reset_trouble", BEN, [
+    "reset email never showed up, tried twice",
+    "hi, the password reset link says it's expired as soon as I click it",
+    "I changed my password and now the mobile app won't log in. Do I need to reinstall?",
+    "Got a 'password reset requested' mail I didn't ask for. Should I worry?",
+    "The reset code SMS doesn't arrive on my new phone number.",
+    "My account is locked after the reset. Who can unlock it?",
+    "Why does the new password have to be different from the last five?",
+    "I can't find the 'forgot password' link on the login page.",
+    "After resetting my password, do my saved sessions on other devices log out?",
+    "The reset mail went to my old work address, which I can't access anymore. What now?",
+    "Is it safe to click the reset link in an email I did request?",
+    "The password manager saved the old password after I reset it; how do I update the entry?",
+])
 # ===========================================================================
 # output
 # ===========================================================================
