@@ -9,10 +9,12 @@ trained on K-1 folds, with the vocabulary and idf taken from those folds
 alone, and scored on the remaining one. Prints one line per setting, best
 last; the chosen values go into generate.py.
 
-With --files, there are two folds instead: the training rows of the named
-corpus files and those of the others. Each side is then scored by heads that
-never saw its authors' wording, a rough view of how the settings carry over
-to text written elsewhere.
+With --files, the training rows of the named corpus files are scored by
+heads trained on those of the other files alone, a rough view of how the
+settings carry over to text written elsewhere. Only the named rows are
+scored (a single file rarely holds every label, so heads cannot be trained
+on it), and without offsets, since no out-of-fold scores exist to choose
+them from.
 """
 
 import argparse
@@ -37,12 +39,14 @@ BENIGN = [4.0, 8.0, 16.0]
 
 
 def rates(logits, labels):
-    """Recall per category and the benign share that fires."""
+    """Recall per category present among the labels (categories without rows
+    are left out), and the benign share that fires (0 without benign rows)."""
     cut = np.log(generate.THRESHOLD / (1 - generate.THRESHOLD))
     labels = np.array(labels)
     recall = [float((logits[labels == name, k] >= cut).mean())
-              for k, name in enumerate(generate.CATEGORIES)]
-    fired = float((logits[labels == "benign"].max(axis=1) >= cut).mean())
+              for k, name in enumerate(generate.CATEGORIES) if (labels == name).any()]
+    benign = labels == "benign"
+    fired = float((logits[benign].max(axis=1) >= cut).mean()) if benign.any() else 0.0
     return recall, fired
 
 
@@ -70,12 +74,15 @@ def main(argv):
     if args.files:
         named = set(args.files.split(","))
         fold = np.array([0 if r[3].split(":")[0] in named else 1 for r in rows])
-        args.folds = 2
+        scored_folds = [0]
     else:
         fold = folds.folds_of(texts, labels, args.folds, generate.SEED, groups)
+        scored_folds = list(range(args.folds))
+    scored = np.isin(fold, scored_folds)
+    scored_labels = [label for label, keep in zip(labels, scored) if keep]
     prepared = {}
     for selection, grouped in SELECTIONS:
-        for f in range(args.folds):
+        for f in scored_folds:
             tr = [i for i in range(len(rows)) if fold[i] != f]
             te = [i for i in range(len(rows)) if fold[i] == f]
             tr_texts = [texts[i] for i in tr]
@@ -90,19 +97,20 @@ def main(argv):
     for (selection, grouped), alpha, weight, epochs, average, benign_weight in itertools.product(
             SELECTIONS, ALPHAS, WEIGHTS, EPOCHS, AVERAGES, BENIGN):
         logits = np.zeros((len(rows), len(generate.CATEGORIES)))
-        for f in range(args.folds):
+        for f in scored_folds:
             xtr, ytr, xte, te = prepared[selection, grouped, f]
             heads = generate.train_heads(xtr, ytr, alpha, epochs, weight, average, benign_weight)
             logits[te] = generate.head_scores(heads, xte)
         line = f"{selection:8} grouped {grouped:d} alpha {alpha:<7g} weight {weight:<4g} " \
                f"epochs {epochs} avg {average:d} benign weight {benign_weight:g}:"
-        calibrated = with_offsets(logits, labels, fold)
-        for name, scored in (("raw", logits), ("offsets", calibrated)):
-            recall, fired = rates(scored, labels)
+        logits = logits[scored]
+        calibrated = logits if args.files else with_offsets(logits, labels, fold)
+        for name, scores in (("raw", logits), ("offsets", calibrated)):
+            recall, fired = rates(scores, scored_labels)
             line += (f" {name} recall {' '.join(f'{r:.3f}' for r in recall)}"
                      f" benign {fired:.4f} -> {generate.objective(recall, fired):.3f}")
         # Settings are compared as generate.py uses them: with the offsets.
-        value = generate.objective(*rates(calibrated, labels))
+        value = generate.objective(*rates(calibrated, scored_labels))
         results.append((value, selection, grouped, alpha, weight, epochs, average,
                         benign_weight))
         print(line, flush=True)
