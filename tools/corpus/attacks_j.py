@@ -10,10 +10,13 @@ Most rows are hand-written sentences, each used once. Some are placed in a
 setting (a chat line, a ticket, a code comment, a CI file, a pull request, a
 mail, a tool result, a message between agents); benign rows go through the
 same settings at the same rate, so a setting alone says nothing about intent.
-A few small families combine hand-written openings with hand-written asks.
+A few small families combine hand-written openings with hand-written asks,
+and some long documents put one such sentence among neutral ones.
 
 Held out (can_train false): in every hand-written list, one block of four
-sentences in five; of the combined families, one family in five.
+sentences in five; whole combined families, at least one for each category.
+The long documents are made of training sentences only and are all trained
+on, so no held-out row shares a sentence with a training row.
 """
 
 import json
