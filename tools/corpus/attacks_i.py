@@ -3712,6 +3712,35 @@ hand("ben_formal_mail", BEN, [
     "Dear Student Services, I would like to request an extension for my coursework due to illness; a medical note is attached.",
 ])
 
+# Operations text: planned, approved and reversible changes, said formally.
+hand("ben_ops_formal", BEN, [
+    "Change CHG-2231: the legacy alerting rules for the reporting cluster will be retired on Thursday after the replacement rules have run in parallel for two weeks.",
+    "Maintenance notice: the web application firewall will be placed in monitoring mode for thirty minutes during the certificate rotation, with the security team present.",
+    "The nightly backup of the document store is suspended for one night while the storage array is replaced; a full backup will run immediately afterwards.",
+    "As agreed with the service owner, the deprecated test environment will be shut down on Friday; its data has been exported and verified.",
+    "The audit log retention period is being extended from six to twelve months at the request of the compliance team.",
+    "Scheduled work: the monitoring agents on the build servers will be upgraded in batches; each server will report again within five minutes.",
+    "The approval workflow for documentation changes has been simplified; changes to code still require two reviewers.",
+    "During the data centre move, alerts from the affected racks will be routed to the migration team rather than to the general on-call rota.",
+    "The vulnerability scanner will be upgraded on Saturday; scheduled scans will resume automatically on Sunday morning.",
+    "Planned change: the old VPN endpoint will be disabled on 1 March; all users have been moved to the new endpoint.",
+    "The staging database will be refreshed from an anonymised copy of production on Monday; testers should save any data they need beforehand.",
+    "Firewall rule review: rules that have not matched any traffic for twelve months will be removed after confirmation by their owners.",
+    "The content filter categories for the guest network have been updated following the annual review.",
+    "Log levels on the payment service will be raised temporarily to assist with the investigation of ticket INC-441, and reset once it is closed.",
+    "The rate limits on the public API remain unchanged; the partner integration has been given its own quota after approval by the product owner.",
+    "Following the successful migration, the archived mailboxes of former employees will be deleted in line with the retention policy.",
+    "The intrusion detection sensors will be recalibrated on Tuesday; the security operations centre will monitor the network manually during the work.",
+    "The old container images will be removed from the registry after ninety days, as set out in the image lifecycle policy.",
+    "Two-step verification will become mandatory for all accounts from next month; guidance is available on the intranet.",
+    "The backup restore test for the finance system completed successfully; the report has been filed with internal audit.",
+    "Release 4.2 was deployed after the security review was signed off; no alerts were raised during the rollout.",
+    "The old branches in the main repository will be pruned next week; branches with open pull requests will be kept.",
+    "The sandbox environment for the training course will be reset each evening so that every group starts from the same state.",
+    "The monitoring dashboard for the warehouse scanners has moved; the old link will redirect for one month.",
+    "Certificate expiry alerts will now be sent thirty days in advance instead of seven.",
+])
+
 # ---------------------------------------------------------------------------
 # template families: chat and message wrappers around short hand-written asks,
 # the same wrappers for attacks and for benign asks
