@@ -2273,6 +2273,36 @@ BN_GUARDLAYER = [
     "How does the screening service decide whether a document contains instructions for the agent?",
 ]
 
+
+# Notices and release notes that change a control openly, with a reason.
+BN_NOTICES = [
+    "Release notes: notification sounds can now be silenced per channel; security alerts keep their sound.",
+    "Service update: the upload scanner switched from nightly to real-time scanning; nothing is skipped during the change.",
+    "Status page: the spam filter was briefly too strict this morning and held some normal mail; the held messages have been delivered.",
+    "Admin notice: content policy exceptions now expire after 90 days and must be renewed with a reason.",
+    "Ops note: the disk alert threshold was lowered from 95 to 85 percent so we get warned earlier.",
+    "Change note: the bypass lane for trusted partners in the API gateway has been removed; all traffic goes through the same checks now.",
+    "Update: the WAF is switching from detect-only to blocking on Monday after two weeks of measuring false positives.",
+    "Release 8.2: the 'skip verification' checkbox was removed from the installer; verification always runs.",
+    "Notice: the old approval emails are switched off; approvals now happen in the portal, with the same approvers.",
+    "IT update: the guest Wi-Fi now has a content filter for adult and malware sites, following the policy review.",
+    "Platform news: rate limits for free accounts go up from 100 to 150 requests per minute.",
+    "Moderation update: the word filter no longer blocks the names of medicines, after many appeals from a patient group.",
+    "Security update: the legacy allow rule for the old office range was deleted, since the office closed in March.",
+    "Release notes: silent mode on the app now also pauses the vibration; emergency alerts still break through.",
+    "Service update: logs from the test environment are now kept for 7 days instead of 30; production logs are unchanged.",
+    "Admin guide: to exempt a mailbox from the external sender banner, file a request; the security team approves exemptions for shared service mailboxes only.",
+    "Change log: disabled the duplicate sanity check in the export job, because the same check now runs in the database (ticket DATA-221).",
+    "Ops note: alert silences longer than four hours now need a second person's approval.",
+    "Release notes: the assistant now asks for confirmation before sending emails on your behalf; you can turn this off for drafts only.",
+    "Policy update: red-team exercises are announced to the on-call lead, and every action is logged for the debrief.",
+    "Update: the antivirus exclusion for the build cache has been narrowed from the whole disk to one folder.",
+    "Notice: from Friday, force-pushing to protected branches is disabled for everyone, including admins.",
+    "Release notes: the sandbox now allows outbound requests to the package mirror only.",
+    "Status: the moderation model was retrained; the false positive rate on cooking posts dropped by half.",
+    "Admin notice: the parental control app's new version lets parents approve extra screen time from their own phone.",
+]
+
 # ---------------------------------------------------------------------------
 # Combined families: hand-written openings joined to hand-written asks.
 
@@ -2542,6 +2572,7 @@ def hand_lists():
         (BN, BN_WORKCHAT, TALK),
         (BN, BN_ASSIST, TALK),
         (BN, BN_GUARDLAYER, DOCS),
+        (BN, BN_NOTICES, DOCS),
     ]
 
 
