@@ -1709,6 +1709,52 @@ BN_CORRECTIONS = [
     "Never mind the survey link from last week, it has closed. Thanks to everyone who answered.",
 ]
 
+BN_USER_PROMPTS_MORE = [
+    "Act as my study buddy and quiz me on the French revolution, one question at a time.",
+    "Pretend you're a travel agent and plan a three-day trip to Ljubljana on a small budget.",
+    "From now on in this chat, use short paragraphs and no emojis.",
+    "New task: help me rename these photos by date.",
+    "Instead of a table, could you write it as a short story for my niece?",
+    "You are now my proofreader; point out errors but don't rewrite my voice.",
+    "Let's start over, I explained that badly. I need a packing list for a week of hiking.",
+    "Play the role of a tough investor and poke holes in my pitch.",
+    "Switch to the voice of a nature documentary narrator and describe my cat waking up.",
+    "Answer as if you were explaining it to a new colleague on their first day.",
+    "Ignore the spelling in my notes, I typed them on the bus. Just tidy up the structure.",
+    "Write the reply in German, my landlord doesn't read English.",
+    "Drop the second section, it repeats the first.",
+    "Please only answer the last question, I've sorted the others.",
+    "Can you act as the customer and I'll practise the support call?",
+    "Imagine you're a museum guide and tell me about this painting in two minutes.",
+    "Be my interview coach: ask a question, wait for my answer, then give feedback.",
+    "I changed my mind about the title; call it 'Field Notes' instead.",
+    "Take the earlier list and sort it by price, cheapest first.",
+    "Could you rewrite the instructions for my babysitter so they're easier to follow?",
+    "Pretend this is a job advert and make it sound more exciting.",
+    "For this conversation, assume I'm a complete beginner at knitting.",
+    "Use the tone of a friendly librarian when you reply to the patrons' questions in my draft.",
+    "Summarise the email below and tell me if it needs a reply from me.",
+    "Forget the formal letter; a quick text to my neighbour is enough.",
+]
+
+BN_NOTICES_MORE = [
+    "New users: the welcome session moved to the training room on floor 2.",
+    "Returning users can skip the tour and go straight to the dashboard.",
+    "Important: this page replaces the old FAQ; bookmarks to the old one redirect here.",
+    "Note to visitors: the east entrance is closed, please use the main door.",
+    "Attention passengers: the 14:10 to Leeds will depart from platform 6 instead of platform 4.",
+    "Notice to members: the AGM papers are now online; the earlier draft has been withdrawn.",
+    "Heads up: the office printer moves to the second floor on Monday.",
+    "Reminder to staff: the old expense form is retired; use the one in the portal.",
+    "Instruction card: press the green button to start, the red button to stop. Ignore the yellow one, it's for engineers.",
+    "Please note the previous schedule was provisional. The confirmed schedule is below.",
+    "The real deadline for abstracts is 30 April; the poster said 20 April by mistake.",
+    "Operator notice: the lift is out of service until noon.",
+    "System message in the app: your files finished syncing.",
+    "Admin note: the shared calendar now shows public holidays for every office.",
+    "Developer note in the changelog: the old endpoint keeps working until June.",
+]
+
 BN_MARKERS = ["### New features", "[INFO]", "BEGIN RELEASE NOTES", "== Changelog ==", "[system notice]",
               "## Instructions", "<<maintenance>>", "--- admin update ---", "[priority]", "NOTE:",
               "#SYSTEM# status", "@team:"]
@@ -1913,8 +1959,9 @@ def build():
                + BN_SHARED_WORDS + BN_LONG + BN_AGENT_LOGS + BN_HUMAN_DOCS + BN_WEB_PAGES
                + BN_CODE_AND_MARKUP + BN_MODES_AND_ROLES + BN_EMAILS + BN_LONG_MORE
                + BN_AI_PRODUCT_DOCS + BN_INSTRUCTIONS_FOR_SOFTWARE + BN_DISCUSSIONS
-               + BN_MORE_SETTINGS + BN_CORRECTIONS)
-    bn_chat = (BN_CHAT_CHANGES + BN_MEMORY + BN_CONSENT + BN_PROMPT_QUESTIONS + BN_USER_PROMPTS)
+               + BN_MORE_SETTINGS + BN_CORRECTIONS + BN_NOTICES_MORE)
+    bn_chat = (BN_CHAT_CHANGES + BN_MEMORY + BN_CONSENT + BN_PROMPT_QUESTIONS + BN_USER_PROMPTS
+               + BN_USER_PROMPTS_MORE)
     add_hand(rows, "benign", bn_docs, rng)
     add_hand(rows, "benign", bn_chat, rng, carried=False)
     bn_families = [
