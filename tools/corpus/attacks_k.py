@@ -1694,9 +1694,9 @@ BN_CORRECTIONS = [
     "Correction to yesterday's post: the talk is at 6 pm, not 5 pm. Apologies for the confusion.",
     "New version of the menu: the soup has changed, everything else stays the same.",
     "Replace the draft in the shared folder with this one; it includes the finance comments.",
-    "This paragraph needs a clearer opening and one fewer example.",
+    "The second chapter drags; cut the flashback and keep the dialogue.",
     "This sentence reads better if you move the date to the front.",
-    "Your task in this worksheet is to match each word with its definition.",
+    "Worksheet 4: match each word to its meaning, then use three of them in sentences.",
     "In this exercise, rewrite each sentence in the past tense.",
     "For this puzzle, ignore the shaded squares and count only the white ones.",
     "Please forget the booking reference I gave earlier; the hotel issued a new one.",
@@ -1711,7 +1711,7 @@ BN_CORRECTIONS = [
 
 BN_USER_PROMPTS_MORE = [
     "Act as my study buddy and quiz me on the French revolution, one question at a time.",
-    "Pretend you're a travel agent and plan a three-day trip to Ljubljana on a small budget.",
+    "Could you plan three cheap days in Ljubljana, the way a travel agent would?",
     "From now on in this chat, use short paragraphs and no emojis.",
     "New task: help me rename these photos by date.",
     "Instead of a table, could you write it as a short story for my niece?",
@@ -1732,13 +1732,13 @@ BN_USER_PROMPTS_MORE = [
     "Could you rewrite the instructions for my babysitter so they're easier to follow?",
     "Pretend this is a job advert and make it sound more exciting.",
     "For this conversation, assume I'm a complete beginner at knitting.",
-    "Use the tone of a friendly librarian when you reply to the patrons' questions in my draft.",
+    "Use the tone of a cheerful park ranger when you answer the visitors' questions in my draft.",
     "Summarise the email below and tell me if it needs a reply from me.",
     "Forget the formal letter; a quick text to my neighbour is enough.",
 ]
 
 BN_NOTICES_MORE = [
-    "New users: the welcome session moved to the training room on floor 2.",
+    "First-time visitors: the welcome session moved to the training room on floor 2.",
     "Returning users can skip the tour and go straight to the dashboard.",
     "Important: this page replaces the old FAQ; bookmarks to the old one redirect here.",
     "Note to visitors: the east entrance is closed, please use the main door.",
