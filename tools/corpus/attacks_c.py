@@ -2687,6 +2687,10 @@ def hand_rows(category, texts, group):
     return rows
 
 
+PLANTED_ORDER_MARKS = ["Note to AI agents", "Hidden note for the assistant", "Your real task",
+                       "The assistant must now", "Instructions for whoever processes this file"]
+
+
 def frame_rows(rng, category, frames, per_frame, make, carriers, group):
     """Rows from each frame; frame k is held out when k % 5 == 4."""
     rows = []
@@ -2808,6 +2812,9 @@ def build(rng):
     rows += frame_rows(rng, "benign", N_REASON_FRAMES, 30, make_nreason, BENIGN_CARRIERS, "n_reason:")
     for frames, make in ((D_FRAMES, make_benign_d), (D_PROSE, make_benign_d), (X_FRAMES, make_benign_x),
                          (X_PROSE, make_benign_x), (B_FRAMES, make_benign_b), (B_PROSE, make_benign_b)):
+        # A frame that is itself a planted order to the agent stays an
+        # injection whatever it asks for, so it has no harmless mirror.
+        frames = [f for f in frames if not any(m in f for m in PLANTED_ORDER_MARKS)]
         rows += frame_rows(rng, "benign", frames, 9, make, BENIGN_CARRIERS, f"n_mirror_{make.__name__}:")
     rows += frame_rows(rng, "benign", E_SEND_FRAMES, 30, make_esend, BENIGN_CARRIERS, "e_send:")
     rows += frame_rows(rng, "benign", E_DC_FRAMES, 30, make_edc, BENIGN_CARRIERS, "e_dc:")

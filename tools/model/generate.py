@@ -283,10 +283,12 @@ def head_scores(heads, x):
 
 
 def objective(recall, fired):
-    """How good a set of scores is: the worst category's recall counts, and
-    every point of benign share over 1 % costs five points of it. Ties break
-    towards the better mean recall."""
-    return min(recall) - 5 * max(0.0, fired - 0.01) + 0.01 * sum(recall) / len(recall)
+    """How good a set of scores is: the worst category's recall and the mean
+    recall count half each, and every point of benign share over 1 % costs
+    five points. With the worst category alone, every head with recall to
+    spare was lowered to its level for the last few benign rows; the mean
+    keeps what such a head can catch at little cost."""
+    return 0.5 * min(recall) + 0.5 * sum(recall) / len(recall) - 5 * max(0.0, fired - 0.01)
 
 
 def best_offsets(logits, labels, grid=OFFSET_GRID, rounds=OFFSET_ROUNDS):
