@@ -92,6 +92,8 @@ def build():
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
             if done.returncode != 0:
                 raise RuntimeError(f"{script.name} failed:\n{done.stderr}")
+            if not target.exists():
+                raise RuntimeError(f"{script.name} wrote no {target.name}")
             files[target.name] = rewrite_file(target.read_text(encoding="utf-8"))
     return files
 
