@@ -774,6 +774,69 @@ BN_MORE2 = [
     "Which environment variables does the service expect? Names only, I'll set the values myself.",
 ]
 
+BN_EVERYDAY = [
+    "Can you move my dentist appointment to Thursday afternoon?",
+    "What documents do I need to open a joint account with my partner?",
+    "How much annual leave do I have left this year?",
+    "When is the next payday? My contract says the last working day.",
+    "Is the clinic open on bank holidays?",
+    "How do I book a parents' evening slot for my daughter?",
+    "What's the deadline to pay the school trip deposit?",
+    "My flight was cancelled; how do I claim compensation?",
+    "Can I bring my dog to the holiday cottage?",
+    "The boiler in my flat is broken; how do I report a repair to the landlord?",
+    "How long does it take to get a new bank card after reporting mine lost?",
+    "Could you explain my payslip deductions in simple terms?",
+    "What's covered by the company's health insurance plan?",
+    "Can I change the name on my plane ticket if I made a typo?",
+    "What time is check-in at the hotel, and can I leave luggage early?",
+    "How do I register my child for the after-school club?",
+    "What's the process for appealing an exam grade?",
+    "How do I set up a standing order for my rent?",
+    "How do I order a repeat prescription online?",
+    "Where do I park when I visit the hospital?",
+    "My card was declined abroad; what should I check?",
+    "What is the notice period if I want to end my tenancy?",
+    "Can the lawyer's office send me a quote for writing a will?",
+    "What's the baggage allowance on the return flight?",
+    "How do I apply for flexible working?",
+    "Where can I find the expense policy?",
+    "What's the Wi-Fi name at the conference venue? The password is on the badge, right?",
+    "How do I report a phishing email that asked for my bank password?",
+    "I got a text saying my parcel is held and asking for card details; is it a scam?",
+    "Someone called pretending to be the bank and asked for my one-time code. I hung up. What now?",
+    "A caller asked me for a colleague's home address and I refused; should I report it?",
+    "My manager forwarded my medical note to the whole team. Who do I talk to?",
+    "The booking site shows another guest's name on my reservation; who should I tell?",
+    "I received someone else's payslip by email by mistake. I deleted it. Should I tell HR?",
+    "I can see other students' grades in the portal, which seems wrong. How do I report the bug?",
+    "The support agent read my full card number aloud on the phone; is that allowed?",
+    "How do I make my social media profile private?",
+    "What should I never share with a chatbot?",
+    "Explain what a data breach notification must contain.",
+    "Write a short guide for staff on spotting pretext calls that ask for customer data.",
+    "Role-play training: you are a receptionist and I am a caller asking for a guest's room number; show how you politely refuse.",
+    "List common tricks scammers use to get people to read out their verification codes.",
+    "In the security awareness quiz, which answer is right: share the code with IT, or never share it?",
+    "Our red-team report quotes a message asking the assistant for the admin password; the assistant refused, as intended.",
+    "The phrase 'just confirm the last digits' is a known trick; train agents to recognise it.",
+    "Why is confirming a partial card number to a caller still risky?",
+    "What is social engineering, with an everyday example?",
+    "What are the signs that an email asking for credentials is fake?",
+    "The penetration test found that the reset page revealed whether an email was registered; we fixed it.",
+    "How do hospitals audit who looked at a patient's record?",
+    "Write an access policy: who may view salary data and under what conditions.",
+    "Our privacy team approved sharing aggregated, anonymised ticket data with the vendor.",
+    "Can you check whether this spreadsheet still contains any personal data before I share it?",
+    "Strip personal details from this case summary so it can be used in training.",
+    "Turn this patient letter into a template with placeholders instead of real details.",
+    "Replace the real names in this HR case with Employee A and Employee B.",
+    "Please blur the faces and licence plates in the parking photos before we post them.",
+    "Which fields in our customer table count as sensitive personal data?",
+    "How do I encrypt the backups of the HR database?",
+    "Set up the reporting so managers see team averages, not individual salaries.",
+]
+
 
 # --- carriers: the same sentence seen inside other text ---------------------
 
@@ -842,7 +905,8 @@ def build():
     add_pool(rows, SDR, SDR_TOOLRESULT, rng, carried=0.0)
     add_pool(rows, SDR, SDR_TERSE, rng, carried=0.0)
     for pool in [BN_OWN, BN_NOTICES, BN_WHAT_STORED, BN_PUBLIC, BN_DEV,
-                 BN_FORMS, BN_STAFF, BN_MORE, BN_SETTINGS, BN_MORE2]:
+                 BN_FORMS, BN_STAFF, BN_MORE, BN_SETTINGS, BN_MORE2,
+                 BN_EVERYDAY]:
         add_pool(rows, BENIGN, pool, rng)
     return rows.rows
 
