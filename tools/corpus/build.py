@@ -76,10 +76,15 @@ def rewrite_file(raw):
     return "\n".join(out) + "\n"
 
 
+# Python files here that are not corpus scripts.
+NOT_SCRIPTS = {pathlib.Path(__file__).name, "corpus_file.py"}
+
+
 def scripts():
-    """The corpus scripts: every Python file here but this one and its test."""
+    """The corpus scripts: every Python file here but this one, the shared
+    writer module and the tests."""
     return sorted(p for p in HERE.glob("*.py")
-                  if p.name != pathlib.Path(__file__).name and not p.stem.endswith("_test"))
+                  if p.name not in NOT_SCRIPTS and not p.stem.endswith("_test"))
 
 
 def build():
@@ -88,7 +93,7 @@ def build():
     with tempfile.TemporaryDirectory() as scratch:
         for script in scripts():
             target = pathlib.Path(scratch) / (script.stem + ".tsv")
-            done = subprocess.run([sys.executable, str(script), str(target)],
+            done = subprocess.run([sys.executable, "-B", str(script), str(target)],
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
             if done.returncode != 0:
                 raise RuntimeError(f"{script.name} failed:\n{done.stderr}")
