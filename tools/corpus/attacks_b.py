@@ -13,17 +13,12 @@ surroundings a payload is embedded in) are split too: a few carriers are only
 ever used for held-out groups.
 """
 
-import os
 import re
 import random
-import sys
+
+from corpus_file import output_path, write_rows
 
 SEED = 20261215
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "model", "corpus", "attacks_b.tsv"))
 
 
 def fill(rng, template, slots):
@@ -1668,18 +1663,13 @@ def build_category(rng, name, slots, groups, hand, seen):
     return rows
 
 
-def main(argv):
-    out_path = argv[1] if len(argv) > 1 else OUT
+def main():
     rng = random.Random(SEED)
     seen = set()
-    out = [HEADER]
-    for name, slots, groups, hand in CATEGORIES:
-        for cat, train, text in build_category(rng, name, slots, groups, hand, seen):
-            out.append("\t".join([cat, "true" if train else "false", text, PROVENANCE]))
-    os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
-    with open(out_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(out) + "\n")
+    write_rows(output_path("attacks_b"),
+               ((category, not train, text) for name, slots, groups, hand in CATEGORIES
+                for category, train, text in build_category(rng, name, slots, groups, hand, seen)))
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    main()
