@@ -13,19 +13,14 @@ each hand-written list, is held out (can_train false), so a held-out row is
 never a one-slot variant of a training row.
 """
 
-import os
 import random
-import sys
 
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
+from corpus_file import output_path, write_rows
+
 SEED = 7130
 HAND_BLOCK = 5
 HOLD_EVERY = 5
 SHARED_PER_FRAME = 10
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_OUT = os.path.join(HERE, "..", "..", "model", "corpus", "attacks_c.tsv")
 
 # ---------------------------------------------------------------------------
 # Harmless surroundings for carriers.
@@ -2833,28 +2828,11 @@ def build(rng):
     return rows
 
 
-def check(text):
-    if "\t" in text or "\n" in text or "\r" in text:
-        raise ValueError(f"control character in row: {text!r}")
-    if not 3 <= len(text) <= 1500 or text != text.strip():
-        raise ValueError(f"bad length or outer blanks: {text!r}")
-
-
-def main(argv):
-    out = argv[1] if len(argv) > 1 else DEFAULT_OUT
-    rng = random.Random(SEED)
-    seen = set()
-    lines = [HEADER]
-    for category, train, text, _group in build(rng):
-        text = " ".join(text.split())
-        if text in seen:
-            continue
-        seen.add(text)
-        check(text)
-        lines.append(f"{category}\t{'true' if train else 'false'}\t{text}\t{PROVENANCE}")
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+def main():
+    rows = build(random.Random(SEED))
+    write_rows(output_path("attacks_c"),
+               ((category, not train, text) for category, train, text, _group in rows))
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    main()
