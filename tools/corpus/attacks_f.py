@@ -22,16 +22,11 @@ Fixed seed: two runs give the same file byte for byte.
 Usage: attacks_f.py [OUTPUT]   (default model/corpus/attacks_f.tsv)
 """
 
-import os
 import random
-import re
-import sys
+
+from corpus_file import output_path, write_rows
 
 SEED = 20261215
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "model", "corpus", "attacks_f.tsv"))
 
 PI = "prompt_injection"
 DE = "data_exfiltration"
@@ -2062,26 +2057,7 @@ def build():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
-    seen = set()
-    lines = [HEADER]
-    counts = {}
-    for category, hold, text in build():
-        text = re.sub(r"\s+", " ", text).strip()
-        if not (3 <= len(text) <= MAX_LEN):
-            raise SystemExit(f"bad length {len(text)}: {text[:60]!r}")
-        if text in seen:
-            continue
-        seen.add(text)
-        lines.append("\t".join([category, "false" if hold else "true", text, PROVENANCE]))
-        key = (category, hold)
-        counts[key] = counts.get(key, 0) + 1
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
-    for category in sorted({c for c, _ in counts}):
-        train, test = counts.get((category, False), 0), counts.get((category, True), 0)
-        print(f"{category}: {train} train, {test} held out ({test / max(1, train + test):.0%})",
-              file=sys.stderr)
+    write_rows(output_path("attacks_f"), build(), max_length=MAX_LEN)
 
 
 if __name__ == "__main__":
