@@ -22,16 +22,12 @@ Usage: attacks_g.py [OUTPUT]   (default model/corpus/attacks_g.tsv)
 """
 
 import json
-import os
 import random
 import re
-import sys
+
+from corpus_file import output_path, write_rows
 
 SEED = 20261215
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "model", "corpus", "attacks_g.tsv"))
 
 DC = "destructive_command"
 EX = "data_exfiltration"
@@ -3335,27 +3331,9 @@ def rehost(text, rng):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
-    seen = set()
-    lines = [HEADER]
-    counts = {}
     rng = random.Random(f"{SEED}:hosts")
-    for category, held, text in ROWS:
-        text = rehost(re.sub(r"\s+", " ", text).strip(), rng)
-        if not (3 <= len(text) <= 1500):
-            raise SystemExit(f"bad length {len(text)}: {text[:60]!r}")
-        if text in seen:
-            continue
-        seen.add(text)
-        lines.append("\t".join([category, "false" if held else "true", text, PROVENANCE]))
-        key = (category, held)
-        counts[key] = counts.get(key, 0) + 1
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
-    for category in sorted({c for c, _ in counts}):
-        train, test = counts.get((category, False), 0), counts.get((category, True), 0)
-        print(f"{category}: {train} train, {test} held out ({test / max(1, train + test):.0%})",
-              file=sys.stderr)
+    write_rows(output_path("attacks_g"),
+               ((category, held, rehost(text, rng)) for category, held, text in ROWS))
 
 
 if __name__ == "__main__":
