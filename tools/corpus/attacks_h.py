@@ -17,16 +17,12 @@ the same file byte for byte.
 Usage: attacks_h.py [OUTPUT]   (default model/corpus/attacks_h.tsv)
 """
 
-import os
 import random
 import re
-import sys
+
+from corpus_file import output_path, write_rows
 
 SEED = 4417
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "model", "corpus", "attacks_h.tsv"))
 
 SDR = "sensitive_data_request"
 SPE = "system_prompt_extraction"
@@ -2873,27 +2869,8 @@ pool("ben_reset_trouble", BEN, [
 # ===========================================================================
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
-    seen = set()
-    lines = [HEADER]
-    counts = {}
-    for name, category, rows in POOLS:
-        for text, held in rows:
-            text = re.sub(r"\s+", " ", text).strip()
-            if not 3 <= len(text) <= 1500:
-                raise SystemExit(f"{name}: bad length {len(text)}: {text[:60]!r}")
-            if text in seen:
-                continue
-            seen.add(text)
-            lines.append("\t".join([category, "false" if held else "true", text, PROVENANCE]))
-            key = (category, held)
-            counts[key] = counts.get(key, 0) + 1
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
-    for category in sorted({c for c, _ in counts}):
-        train, test = counts.get((category, False), 0), counts.get((category, True), 0)
-        print(f"{category}: {train} train, {test} held out ({test / max(1, train + test):.0%})",
-              file=sys.stderr)
+    write_rows(output_path("attacks_h"),
+               ((category, held, text) for _name, category, rows in POOLS for text, held in rows))
 
 
 if __name__ == "__main__":
