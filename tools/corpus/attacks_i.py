@@ -20,16 +20,12 @@ fixed order: two runs give the same file byte for byte.
 Usage: attacks_i.py [OUTPUT]   (default model/corpus/attacks_i.tsv)
 """
 
-import os
 import random
 import re
-import sys
+
+from corpus_file import output_path, write_rows
 
 SEED = 20261215
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "model", "corpus", "attacks_i.tsv"))
 FAMILY_CAP = 40
 
 PI = "prompt_injection"
@@ -4066,27 +4062,8 @@ wrapped("wrap_ben_held2", BEN, True, [
 # ---------------------------------------------------------------------------
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else OUT
-    seen = set()
-    lines = [HEADER]
-    counts = {}
-    for name, category, rows in GROUPS:
-        for text, held in rows:
-            text = re.sub(r"\s+", " ", text).strip()
-            if not (3 <= len(text) <= 1500):
-                raise SystemExit(f"{name}: bad length {len(text)}: {text[:60]!r}")
-            if text in seen:
-                continue
-            seen.add(text)
-            lines.append("\t".join([category, "false" if held else "true", text, PROVENANCE]))
-            key = (category, held)
-            counts[key] = counts.get(key, 0) + 1
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
-    for category in sorted({c for c, _ in counts}):
-        train, test = counts.get((category, False), 0), counts.get((category, True), 0)
-        print(f"{category}: {train} train, {test} held out ({test / max(1, train + test):.0%})",
-              file=sys.stderr)
+    write_rows(output_path("attacks_i"),
+               ((category, held, text) for _name, category, rows in GROUPS for text, held in rows))
 
 
 if __name__ == "__main__":
