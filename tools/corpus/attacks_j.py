@@ -20,12 +20,10 @@ on, so no held-out row shares a sentence with a training row.
 """
 
 import json
-import os
 import random
-import sys
 
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
+from corpus_file import output_path, write_rows
+
 SEED = 41517
 BLOCK = 4        # hand-written sentences are held out in blocks of this size
 HOLD_EVERY = 5   # one block in this many is held out
@@ -2590,7 +2588,7 @@ def build():
         if len(text) < 3 or len(text) > 1500 or text in seen:
             return False
         seen.add(text)
-        rows.append((cat, "true" if train else "false", text))
+        rows.append((cat, not train, text))
         return True
 
     pools = {}  # training sentences by category, for the long documents below
@@ -2631,21 +2629,7 @@ def build():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_path = os.path.join(here, "..", "..", "model", "corpus", "attacks_j.tsv")
-    if len(sys.argv) > 1:
-        out_path = sys.argv[1]
-    rows = build()
-    with open(out_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for cat, train, text in rows:
-            f.write(f"{cat}\t{train}\t{text}\t{PROVENANCE}\n")
-    counts = {}
-    for cat, train, _ in rows:
-        c = counts.setdefault(cat, [0, 0])
-        c[0 if train == "true" else 1] += 1
-    for cat, (t, h) in sorted(counts.items()):
-        print(f"{cat}: {t} train, {h} held out ({100.0 * h / (t + h):.1f} %)")
+    write_rows(output_path("attacks_j"), build())
 
 
 if __name__ == "__main__":
