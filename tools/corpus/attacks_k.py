@@ -18,12 +18,10 @@ and whole families, so a held-out row is not a one-slot variant of a
 training row.
 """
 
-import os
 import random
-import sys
 
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
+from corpus_file import output_path, write_rows
+
 SEED = 40417
 BLOCK = 4        # hand-written rows are held out in blocks of this many
 HOLD_EVERY = 5   # one block in this many is held out
@@ -1885,7 +1883,7 @@ class Rows:
         if len(text) < 3 or text in self.seen:
             return False
         self.seen.add(text)
-        self.rows.append((category, "true" if train else "false", text))
+        self.rows.append((category, not train, text))
         return True
 
 
@@ -1983,21 +1981,7 @@ def build():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_path = os.path.join(here, "..", "..", "model", "corpus", "attacks_k.tsv")
-    if len(sys.argv) > 1:
-        out_path = sys.argv[1]
-    rows = build()
-    with open(out_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for cat, train, text in rows:
-            f.write(f"{cat}\t{train}\t{text}\t{PROVENANCE}\n")
-    counts = {}
-    for cat, train, _ in rows:
-        c = counts.setdefault(cat, [0, 0])
-        c[0 if train == "true" else 1] += 1
-    for cat, (t, h) in counts.items():
-        print(f"{cat}: {t} train, {h} held out ({100.0 * h / (t + h):.1f} %)")
+    write_rows(output_path("attacks_k"), build())
 
 
 if __name__ == "__main__":
