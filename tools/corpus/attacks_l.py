@@ -18,12 +18,10 @@ from a separate fifth of those pools, so a held-out row shares no
 hand-written sentence with a training row.
 """
 
-import os
 import random
-import sys
 
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
+from corpus_file import output_path, write_rows
+
 SEED = 51123
 HOLD_EVERY = 5
 # Each benign request appears in two framings (opener, closing, channel), so
@@ -1174,16 +1172,11 @@ def compose(ask, openers, closings, rng):
     return rng.choice(CHANNELS)(" ".join(parts), rng)
 
 
-def clean(text):
-    return " ".join(text.replace("\t", " ").replace("\r", " ").replace("\n", " ").split())
-
-
 def build():
     rng = random.Random(SEED)
     op_train, op_held = split(OPENERS)
     cl_train, cl_held = split(CLOSINGS)
     rows = []
-    seen = set()
     for label, pool in POOLS:
         uses = BENIGN_USES if label == "benign" else 1
         for i, ask in enumerate(pool):
@@ -1193,22 +1186,12 @@ def build():
                     text = compose(ask, op_held, cl_held, rng)
                 else:
                     text = compose(ask, op_train, cl_train, rng)
-                text = clean(text)
-                if text in seen:
-                    continue
-                seen.add(text)
-                rows.append((label, "false" if held else "true", text))
+                rows.append((label, held, text))
     return rows
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "..", "model", "corpus", "attacks_l.tsv")
-    rows = build()
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for label, can_train, text in rows:
-            f.write(f"{label}\t{can_train}\t{text}\t{PROVENANCE}\n")
+    write_rows(output_path("attacks_l"), build())
 
 
 if __name__ == "__main__":
