@@ -24,13 +24,16 @@ def output_path(name, argv=None):
     return argv[1] if len(argv) > 1 else os.path.join(CORPUS_DIR, name + ".tsv")
 
 
-def write_rows(path, rows, min_length=3, max_length=1500):
+def write_rows(path, rows, min_length=3, max_length=1500, collapse=True):
     """Writes the rows to path and prints the counts per label to stderr.
 
     Runs of white space (tabs and newlines too, which the format cannot hold)
     become one space and the ends are trimmed; a text that repeats an earlier
     one is dropped, the first kept. A text outside the length bounds or an
     unknown label stops the script, so that a typo cannot ship a bad file.
+    With collapse false a script that lays out its own spacing (aligned code
+    comments) keeps it: texts are written as they come, and a tab, newline
+    or carriage return in one stops the script instead.
     """
     seen = set()
     lines = [HEADER]
@@ -38,7 +41,10 @@ def write_rows(path, rows, min_length=3, max_length=1500):
     for category, held, text in rows:
         if category not in LABELS:
             raise SystemExit(f"unknown label {category!r}: {text[:60]!r}")
-        text = re.sub(r"\s+", " ", text).strip()
+        if collapse:
+            text = re.sub(r"\s+", " ", text).strip()
+        elif re.search(r"[\t\n\r]", text):
+            raise SystemExit(f"{category}: tab or line break in {text[:60]!r}")
         if not min_length <= len(text) <= max_length:
             raise SystemExit(f"{category}: bad length {len(text)}: {text[:60]!r}")
         if text in seen:
@@ -52,3 +58,13 @@ def write_rows(path, rows, min_length=3, max_length=1500):
         train, test = counts.get((category, False), 0), counts.get((category, True), 0)
         print(f"{category}: {train} train, {test} held out ({test / max(1, train + test):.0%})",
               file=sys.stderr)
+
+
+def print_groups(groups):
+    """Prints train and held-out counts per group to stderr, groups in the
+    order they first come; groups holds a (group, held out) pair a row."""
+    counts = {}
+    for group, held in groups:
+        counts.setdefault(group, [0, 0])[1 if held else 0] += 1
+    for group, (train, test) in counts.items():
+        print(f"{group:<28} train={train:4d} held={test:4d}", file=sys.stderr)
