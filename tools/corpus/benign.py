@@ -13,10 +13,7 @@ import random
 import sys
 import zlib
 
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                   "..", "..", "model", "corpus", "benign.tsv")
+from corpus_file import output_path, write_rows
 
 FAMILIES = []
 
@@ -2276,21 +2273,14 @@ def build():
 
 def main():
     rows, stats = build()
-    args = [a for a in sys.argv[1:] if not a.startswith("-")]
-    out = os.path.normpath(args[0] if args else OUT)
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for hold, text in rows:
-            f.write("benign\t%s\t%s\t%s\n" % ("false" if hold else "true",
-                                              text, PROVENANCE))
-    total = len(rows)
-    held = sum(1 for h, _ in rows if h)
-    hard = sum(s[0] + s[1] for s in stats.values() if s[2])
     if "-v" in sys.argv:
         for k, v in stats.items():
-            print("%-28s train=%4d held=%4d hard=%s" % (k, v[0], v[1], v[2]))
-    print("rows=%d held_out=%d (%.1f%%) hard=%d (%.1f%%)" % (
-        total, held, 100.0 * held / total, hard, 100.0 * hard / total))
+            print("%-28s train=%4d held=%4d hard=%s" % (k, v[0], v[1], v[2]), file=sys.stderr)
+    hard = sum(s[0] + s[1] for s in stats.values() if s[2])
+    print("hard=%d (%.1f%%)" % (hard, 100.0 * hard / len(rows)), file=sys.stderr)
+    # Spacing is kept: clean() leaves the aligned "  #" of code comments.
+    write_rows(output_path("benign", [a for a in sys.argv if a != "-v"]),
+               (("benign", hold, text) for hold, text in rows), collapse=False)
 
 
 if __name__ == "__main__":
