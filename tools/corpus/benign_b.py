@@ -28,11 +28,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import benign  # noqa: E402  (shared wrappers and slot fillers)
-
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                   "..", "..", "model", "corpus", "benign_b.tsv")
+from corpus_file import output_path, print_groups, write_rows  # noqa: E402
 SHARDS = 5
 USES = 3  # texts built per sentence, on average
 
@@ -1145,19 +1141,10 @@ def build():
 
 def main():
     rows = build()
-    args = [a for a in sys.argv[1:] if not a.startswith("-")]
-    out = os.path.normpath(args[0] if args else OUT)
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for _, hold, text in rows:
-            f.write("benign\t%s\t%s\t%s\n" % ("false" if hold else "true", text, PROVENANCE))
-    held = sum(1 for r in rows if r[1])
     if "-v" in sys.argv:
-        for kind in POOLS:
-            tr = sum(1 for r in rows if r[0] == kind and not r[1])
-            ho = sum(1 for r in rows if r[0] == kind and r[1])
-            print("%-22s train=%4d held=%4d" % (kind, tr, ho))
-    print("rows=%d held_out=%d (%.1f%%)" % (len(rows), held, 100.0 * held / len(rows)))
+        print_groups((kind, hold) for kind, hold, _ in rows)
+    write_rows(output_path("benign_b", [a for a in sys.argv if a != "-v"]),
+               (("benign", hold, text) for _, hold, text in rows))
 
 
 if __name__ == "__main__":
