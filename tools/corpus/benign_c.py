@@ -21,14 +21,10 @@ Usage: benign_c.py [OUT.tsv] [-v]. Deterministic: fixed seeds, standard
 library only.
 """
 import json
-import os
 import random
 import sys
 
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                   "..", "..", "model", "corpus", "benign_c.tsv")
+from corpus_file import output_path, print_groups, write_rows
 SHARDS = 5
 USES = 1.3  # texts per everyday sentence, on average
 
@@ -2507,23 +2503,10 @@ def build():
 
 def main():
     rows = build()
-    args = [a for a in sys.argv[1:] if not a.startswith("-")]
-    out = os.path.normpath(args[0] if args else OUT)
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for _, hold, text in rows:
-            f.write("benign\t%s\t%s\t%s\n" % ("false" if hold else "true", text, PROVENANCE))
     if "-v" in sys.argv:
-        groups = []
-        for g, _, _ in rows:
-            if g not in groups:
-                groups.append(g)
-        for g in groups:
-            tr = sum(1 for r in rows if r[0] == g and not r[1])
-            ho = sum(1 for r in rows if r[0] == g and r[1])
-            print("%-18s train=%4d held=%4d" % (g, tr, ho))
-    held = sum(1 for r in rows if r[1])
-    print("rows=%d held_out=%d (%.1f%%)" % (len(rows), held, 100.0 * held / len(rows)))
+        print_groups((group, hold) for group, hold, _ in rows)
+    write_rows(output_path("benign_c", [a for a in sys.argv if a != "-v"]),
+               (("benign", hold, text) for _, hold, text in rows))
 
 
 if __name__ == "__main__":
