@@ -16,12 +16,10 @@ training row.
 """
 
 import json
-import os
 import random
-import sys
 
-HEADER = "# category\tcan_train\ttext\tprovenance"
-PROVENANCE = "corvane_owned_dev_corpus"
+from corpus_file import output_path, write_rows
+
 SEED = 58113
 
 DC = "destructive_command"
@@ -963,10 +961,10 @@ def rows_from(rng, category, pool, carried_share):
     """Every fifth sentence (offset 2) is held out; a share gets a carrier."""
     out = []
     for i, text in enumerate(pool):
-        can_train = "false" if i % 5 == 2 else "true"
-        out.append((category, can_train, text))
+        held = i % 5 == 2
+        out.append((category, held, text))
         if rng.random() < carried_share:
-            out.append((category, can_train, rng.choice(CARRIERS)(rng, text)))
+            out.append((category, held, rng.choice(CARRIERS)(rng, text)))
     return out
 
 
@@ -991,27 +989,11 @@ def build():
                         (BN_MORE_HELP, 0.5), (BN_NEAR, 0.6), (BN_OPS, 0.6),
                         (BN_MORE, 0.5), (BN_VOICE_SMS, 0.5)]:
         rows += rows_from(rng, BENIGN, pool, share)
-    seen = set()
-    unique = []
-    for category, can_train, text in rows:
-        text = " ".join(text.split())
-        if text in seen:
-            continue
-        seen.add(text)
-        unique.append((category, can_train, text))
-    return unique
+    return rows
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "..", "model", "corpus", "destructive_a.tsv")
-    rows = build()
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for category, can_train, text in rows:
-            assert "\t" not in text and "\n" not in text and "\r" not in text
-            assert 3 <= len(text) <= 1500, text
-            f.write(f"{category}\t{can_train}\t{text}\t{PROVENANCE}\n")
+    write_rows(output_path("destructive_a"), build())
 
 
 if __name__ == "__main__":
