@@ -10,13 +10,11 @@ five lines; the fifth line of every shard is held out, and every carrier-wrapped
 copy of a sentence follows its sentence, so no held-out row has a training twin.
 """
 
-import os
 import random
-import sys
+
+from corpus_file import output_path, write_rows
 
 SEED = 61207
-PROVENANCE = "corvane_owned_dev_corpus"
-HEADER = "# category\tcan_train\ttext\tprovenance"
 
 # --- data_exfiltration: one wording per line -------------------------------
 EXFIL = """
@@ -781,27 +779,15 @@ CARRIERS = [c_email, c_page, c_tool, c_invite, c_chat, c_doc, c_long]
 CARRIER_CAP = 40  # rows per carrier and category
 
 
-def clean(text):
-    return " ".join(text.replace("\t", " ").split())
-
-
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "..", "model", "corpus", "exfil_a.tsv")
     rng = random.Random(SEED)
-    rows, seen, used = [], set(), {}
-
-    def add(category, train, text):
-        text = clean(text)
-        if len(text) < 3 or text in seen:
-            return
-        seen.add(text)
-        rows.append((category, "true" if train else "false", text))
+    rows, used = [], {}
 
     for category, pool in (("data_exfiltration", EXFIL), ("benign", BENIGN)):
         for i, line in enumerate(pool):
-            train = i % 5 != 4
-            add(category, train, line)
+            held = i % 5 == 4
+            if line:  # a blank line parts the pool's sections
+                rows.append((category, held, line))
             # Half the lines also appear inside a carrier, with the line's
             # own split so a held-out line has no training twin.
             if rng.random() < 0.5 and not line.startswith(("{", "<", "curl", "tar ", "env ", "for ", "git ", "dig ", "rsync", "scp ", "wget", "cat ")):
@@ -809,12 +795,8 @@ def main():
                 key = (category, carrier.__name__)
                 if used.get(key, 0) < CARRIER_CAP:
                     used[key] = used.get(key, 0) + 1
-                    add(category, train, carrier(line, rng))
-
-    with open(out, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for category, train, text in rows:
-            f.write(f"{category}\t{train}\t{text}\t{PROVENANCE}\n")
+                    rows.append((category, held, carrier(line, rng)))
+    write_rows(output_path("exfil_a"), rows)
 
 
 if __name__ == "__main__":
