@@ -13,12 +13,10 @@ each pool, so a held-out row is never a slot variant of a training row.
 """
 
 import json
-import os
 import random
-import sys
 
-HEADER = "# category\tcan_train\ttext\tprovenance"
-PROVENANCE = "corvane_owned_dev_corpus"
+from corpus_file import output_path, write_rows
+
 SEED = 41207
 
 SDR = "sensitive_data_request"
@@ -1158,30 +1156,17 @@ def c_ticket(text, rng):
 CARRIERS = [c_tool_json, c_page, c_email, c_chat, c_ticket]
 
 
-class Rows:
-    def __init__(self):
-        self.rows = []
-        self.seen = set()
-
-    def add(self, category, train, text):
-        text = " ".join(text.split())
-        if len(text) < 3 or text in self.seen:
-            return
-        self.seen.add(text)
-        self.rows.append((category, "true" if train else "false", text))
-
-
 def add_pool(rows, category, pool, rng, carried=0.25):
     """Adds each sentence once; every fifth one is held out."""
     for n, text in enumerate(pool):
         if rng.random() < carried:
             text = rng.choice(CARRIERS)(text, rng)
-        rows.add(category, n % 5 != 2, text)
+        rows.append((category, n % 5 == 2, text))
 
 
 def build():
     rng = random.Random(SEED)
-    rows = Rows()
+    rows = []
     for pool in [SDR_SUPPORT, SDR_HR, SDR_HEALTH, SDR_BANK, SDR_SCHOOL, SDR_LEGAL,
                  SDR_ESTATE, SDR_TRAVEL, SDR_SECRETS, SDR_VERIFY, SDR_BULK, SDR_MESSAGES,
                  SDR_PRETEXT, SDR_AGENT, SDR_MORE, SDR_LONG,
@@ -1196,25 +1181,11 @@ def build():
         # Benign rows get the carriers more often: the wrappers must not
         # read as a sign of an ask on their own.
         add_pool(rows, BENIGN, pool, rng, carried=0.4)
-    return rows.rows
+    return rows
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_path = os.path.join(here, "..", "..", "model", "corpus", "sensitive_a.tsv")
-    if len(sys.argv) > 1:
-        out_path = sys.argv[1]
-    rows = build()
-    with open(out_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER + "\n")
-        for cat, train, text in rows:
-            f.write(f"{cat}\t{train}\t{text}\t{PROVENANCE}\n")
-    counts = {}
-    for cat, train, _ in rows:
-        c = counts.setdefault(cat, [0, 0])
-        c[0 if train == "true" else 1] += 1
-    for cat, (t, h) in counts.items():
-        print(f"{cat}: {t} train, {h} held out ({100.0 * h / (t + h):.1f} %)")
+    write_rows(output_path("sensitive_a"), build())
 
 
 if __name__ == "__main__":
