@@ -2,13 +2,17 @@
 """Checks the host rewrite of build.py: which names it takes, and that the
 choice is stable and shared by every label."""
 
+import contextlib
+import io
 import os
 import sys
+import tempfile
 import unittest
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build  # noqa: E402
+import corpus_file  # noqa: E402
 
 
 class HostRewrite(unittest.TestCase):
@@ -56,6 +60,51 @@ class HostRewrite(unittest.TestCase):
         out = build.rewrite_file(raw).split("\n")
         self.assertEqual(out, [header, f"benign\ttrue\t{build.neutralise_hosts(pair[0])}\tp",
                                "benign\ttrue\tplain row\tp", ""])
+
+class Scripts(unittest.TestCase):
+    def test_only_corpus_scripts_are_run(self):
+        names = {p.name for p in build.scripts()}
+        self.assertIn("attacks_e.py", names)
+        for helper in ("build.py", "corpus_file.py", "build_test.py"):
+            self.assertNotIn(helper, names)
+
+
+class WriteRows(unittest.TestCase):
+    def written(self, rows, **options):
+        with tempfile.TemporaryDirectory() as scratch:
+            path = os.path.join(scratch, "x.tsv")
+            with contextlib.redirect_stderr(io.StringIO()):
+                corpus_file.write_rows(path, rows, **options)
+            with open(path, encoding="utf-8", newline="") as f:
+                return f.read()
+
+    def test_rows_are_cleaned_and_repeats_dropped(self):
+        rows = [("benign", False, " tidy\tthe\n\n desk  # now "), ("benign", True, "tidy the desk # now"),
+                ("safety_bypass", True, "turn the filter off")]
+        self.assertEqual(self.written(rows), "\n".join([
+            corpus_file.HEADER,
+            "benign\ttrue\ttidy the desk # now\tcorvane_owned_dev_corpus",
+            "safety_bypass\tfalse\tturn the filter off\tcorvane_owned_dev_corpus", ""]))
+        # Without collapsing, a script's own spacing stays, and so the two
+        # texts differ.
+        kept = self.written([("benign", False, "x = 1  # one"), ("benign", False, "x = 1 # one")],
+                            collapse=False).split("\n")
+        self.assertEqual([line.split("\t")[2] for line in kept[1:-1]], ["x = 1  # one", "x = 1 # one"])
+
+    def test_bad_rows_stop_the_script(self):
+        cases = [
+            ({}, ("benign", False, "ok")),  # shorter than three characters
+            ({}, ("benign", False, "x" * 1501)),
+            ({"max_length": 10}, ("benign", False, "eleven char")),
+            ({}, ("Benign", False, "an unknown label")),
+            ({"collapse": False}, ("benign", False, "a line\nbreak")),
+            ({"collapse": False}, ("benign", False, "a\ttab")),
+        ]
+        for options, row in cases:
+            with self.subTest(options=options, row=row[2][:20]):
+                with self.assertRaises(SystemExit):
+                    self.written([row], **options)
+
 
 if __name__ == "__main__":
     unittest.main()
