@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks the host rewrite of build.py: which names it takes, and that the
-choice is stable and shared by every label."""
+choice is stable and shared by every label; which files build.py runs; and
+the shared writer's cleaning and refusals."""
 
 import contextlib
 import io
@@ -60,6 +61,7 @@ class HostRewrite(unittest.TestCase):
         out = build.rewrite_file(raw).split("\n")
         self.assertEqual(out, [header, f"benign\ttrue\t{build.neutralise_hosts(pair[0])}\tp",
                                "benign\ttrue\tplain row\tp", ""])
+
 
 class Scripts(unittest.TestCase):
     def test_only_corpus_scripts_are_run(self):
