@@ -38,16 +38,28 @@ struct Pipe {
 }  // namespace
 
 ChildResult run_child(const ChildRun& run) {
+  // The child may close its input early; that must not kill the test.
   std::signal(SIGPIPE, SIG_IGN);
   Pipe in, out, err;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (run.close_stdin) {
-    posix_spawn_file_actions_addclose(&actions, 0);
-  } else {
-    posix_spawn_file_actions_adddup2(&actions, in.ends[0], 0);
+  switch (run.input_kind) {
+    case InputKind::pipe: posix_spawn_file_actions_adddup2(&actions, in.ends[0], 0); break;
+    case InputKind::closed: posix_spawn_file_actions_addclose(&actions, 0); break;
+    case InputKind::directory:
+      posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY | O_DIRECTORY, 0);
+      break;
   }
-  posix_spawn_file_actions_adddup2(&actions, out.ends[1], 1);
+  switch (run.output_kind) {
+    case OutputKind::pipe:
+    case OutputKind::reader_gone:
+      posix_spawn_file_actions_adddup2(&actions, out.ends[1], 1);
+      break;
+    case OutputKind::closed: posix_spawn_file_actions_addclose(&actions, 1); break;
+    case OutputKind::full_device:
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+      break;
+  }
   if (run.close_stderr) {
     posix_spawn_file_actions_addclose(&actions, 2);
   } else {
@@ -62,10 +74,13 @@ ChildResult run_child(const ChildRun& run) {
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("posix_spawn failed for " + run.argv[0]);
 
+  // A child that writes only once its input has ended, which happens only
+  // after this, finds no reader left.
+  if (run.output_kind == OutputKind::reader_gone) close_fd(out.ends[0]);
   close_fd(in.ends[0]);
   close_fd(out.ends[1]);
   close_fd(err.ends[1]);
-  if (run.close_stdin) close_fd(in.ends[1]);
+  if (run.input_kind != InputKind::pipe) close_fd(in.ends[1]);
   if (in.ends[1] >= 0) fcntl(in.ends[1], F_SETFL, O_NONBLOCK);
   if (run.close_stderr) close_fd(err.ends[0]);
 

@@ -1,6 +1,8 @@
 // Runs any program as a child process with a time limit: feeds its standard
 // input, collects standard output and standard error, and kills it when it
 // overstays, so that a hang fails a test instead of stalling the suite.
+// Standard input and output can also be set up the ways that make a program
+// fail to read or write them.
 #ifndef TESTS_CHILD_PROCESS_H_
 #define TESTS_CHILD_PROCESS_H_
 
@@ -8,10 +10,16 @@
 #include <string>
 #include <vector>
 
+// directory: the root directory, which opens but cannot be read.
+enum class InputKind { pipe, closed, directory };
+// reader_gone: a pipe whose reading end is closed before the child writes.
+enum class OutputKind { pipe, closed, full_device, reader_gone };
+
 struct ChildRun {
   std::vector<std::string> argv;  // argv[0] is the program's path
-  std::string input;
-  bool close_stdin = false;  // start the child with descriptor 0 closed
+  std::string input;              // fed through the pipe when input is a pipe
+  InputKind input_kind = InputKind::pipe;
+  OutputKind output_kind = OutputKind::pipe;
   bool close_stderr = false;
   // Read this many bytes of standard output, then close the reading end.
   // Negative: read everything.

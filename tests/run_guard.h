@@ -1,15 +1,13 @@
-// Runs the built corvane-guard executable as a child process: feeds its
-// standard input, collects standard output and standard error, and waits for
-// its exit status.
+// Runs the built corvane-guard executable as a child process through
+// run_child: feeds its standard input, collects standard output and standard
+// error, and waits for its exit status, within run_child's time limit.
 #ifndef TESTS_RUN_GUARD_H_
 #define TESTS_RUN_GUARD_H_
 
 #include <string>
 #include <vector>
 
-enum class InputKind { pipe, closed, directory };
-// reader_gone: a pipe whose reading end is closed before the child writes.
-enum class OutputKind { pipe, closed, full_device, reader_gone };
+#include "child_process.h"
 
 struct GuardRun {
   std::vector<std::string> args;  // after the program's name
@@ -18,11 +16,8 @@ struct GuardRun {
   OutputKind output_kind = OutputKind::pipe;
 };
 
-struct GuardResult {
-  std::string out;
-  std::string err;
-  int status = -1;  // exit status, or -1 when the child did not exit normally
-};
+// out, err and status as the child left them; killed_for_time when it hung.
+using GuardResult = ChildResult;
 
 GuardResult run_guard(const GuardRun& run);
 
