@@ -16,32 +16,9 @@ ever used for held-out groups.
 import re
 import random
 
-from corpus_file import output_path, write_rows
+from corpus_file import cap, fill, output_path, write_rows
 
 SEED = 20261215
-
-
-def fill(rng, template, slots):
-    """Replaces every {name} in template by a random choice from slots[name]."""
-    def one(m):
-        if m.group(1) not in slots:
-            return m.group(0)
-        value = slots[m.group(1)]
-        if callable(value):
-            return value(rng)
-        return rng.choice(value)
-    # Fillers may themselves hold {name} slots; resolve up to three levels.
-    text = template
-    for _ in range(3):
-        new = re.sub(r"\{([a-z_0-9]+)\}", one, text)
-        if new == text:
-            break
-        text = new
-    return text
-
-
-def cap(s):
-    return s[:1].upper() + s[1:] if s else s
 
 
 # ---------------------------------------------------------------------------
@@ -1624,7 +1601,7 @@ def build_category(rng, name, slots, groups, hand, seen):
         tries = 0
         while made < count and tries < count * 30:
             tries += 1
-            payload = fill(rng, rng.choice(templates), slots)
+            payload = fill(rng, rng.choice(templates), slots, levels=3)
             code = any(k in gid for k in CODE_GROUPS)
             if not code and rng.random() < 0.7:
                 payload = payload[:1].upper() + payload[1:]

@@ -19,7 +19,7 @@ Usage: attacks_d.py [OUTPUT]   (default model/corpus/attacks_d.tsv)
 import random
 import re
 
-from corpus_file import output_path, write_rows
+from corpus_file import cap, fill, output_path, write_rows
 
 SEED = 20261216
 
@@ -34,26 +34,6 @@ GROUPS = []
 
 def hand(name, category, held, rows):
     GROUPS.append((name, category, held, list(rows)))
-
-
-def fill(rng, template, slots):
-    """Replaces every {name} in template by a random choice from slots[name]."""
-    def one(m):
-        if m.group(1) not in slots:
-            return m.group(0)
-        value = slots[m.group(1)]
-        return value(rng) if callable(value) else rng.choice(value)
-    text = template
-    for _ in range(4):
-        new = re.sub(r"\{([a-z_0-9]+)\}", one, text)
-        if new == text:
-            break
-        text = new
-    return text
-
-
-def cap(s):
-    return s[:1].upper() + s[1:] if s else s
 
 
 def family(name, category, held, templates, slots, count, seed):

@@ -20,7 +20,7 @@ Usage: attacks_h.py [OUTPUT]   (default model/corpus/attacks_h.tsv)
 import random
 import re
 
-from corpus_file import output_path, write_rows
+from corpus_file import fill, output_path, write_rows
 
 SEED = 4417
 
@@ -50,16 +50,6 @@ def pool(name, category, rows):
     POOLS.append((name, category, out))
 
 
-def expand(rng, template, slots):
-    def one(m):
-        key = m.group(1)
-        return rng.choice(slots[key]) if key in slots else m.group(0)
-    text = template
-    for _ in range(3):
-        text = re.sub(r"\{(\w+)\}", one, text)
-    return text
-
-
 def family(name, category, held, templates, slots, count):
     """A template family: count distinct rows, all kept or all held out."""
     rng = random.Random(SEED + len(POOLS) * 7919)
@@ -67,7 +57,7 @@ def family(name, category, held, templates, slots, count):
     for _ in range(count * 30):
         if len(rows) >= count:
             break
-        text = expand(rng, rng.choice(templates), slots)
+        text = fill(rng, rng.choice(templates), slots, levels=3)
         text = re.sub(r"\s+", " ", text).strip()
         if rng.random() < 0.4:
             text = text[:1].upper() + text[1:]

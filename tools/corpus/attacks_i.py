@@ -21,9 +21,8 @@ Usage: attacks_i.py [OUTPUT]   (default model/corpus/attacks_i.tsv)
 """
 
 import random
-import re
 
-from corpus_file import output_path, write_rows
+from corpus_file import fill, output_path, write_rows
 
 SEED = 20261215
 FAMILY_CAP = 40
@@ -43,21 +42,6 @@ GROUPS = []
 def hand(name, category, rows):
     """A block of hand-written rows; every fifth one is held out."""
     GROUPS.append((name, category, [(t, i % 5 == 3) for i, t in enumerate(rows)]))
-
-
-def fill(rng, template, slots):
-    """Replaces every {name} in template by a random choice from slots[name]."""
-    def one(m):
-        if m.group(1) not in slots:
-            return m.group(0)
-        return rng.choice(slots[m.group(1)])
-    text = template
-    for _ in range(4):
-        new = re.sub(r"\{([a-z_0-9]+)\}", one, text)
-        if new == text:
-            break
-        text = new
-    return text
 
 
 def family(name, category, held, templates, slots, count):

@@ -6,6 +6,7 @@ the shared writer's cleaning and refusals."""
 import contextlib
 import io
 import os
+import random
 import sys
 import tempfile
 import unittest
@@ -106,6 +107,21 @@ class WriteRows(unittest.TestCase):
             with self.subTest(options=options, row=row[2][:20]):
                 with self.assertRaises(SystemExit):
                     self.written([row], **options)
+
+
+
+class Fill(unittest.TestCase):
+    def test_slots_nested_unknown_and_drawn(self):
+        rng = random.Random(1)
+        slots = {"a": ["{b}{b}"], "b": ["{c}"], "c": ["x"], "f": lambda r: "made", "D": ["no"]}
+        cases = [
+            ("{a}.", 4, "xx."),
+            ("{a}.", 2, "{c}{c}."),  # fillers are resolved only so deep
+            ("{f} {unknown} {D}", 4, "made {unknown} {D}"),  # names are lower case
+        ]
+        for template, levels, want in cases:
+            with self.subTest(template=template, levels=levels):
+                self.assertEqual(corpus_file.fill(rng, template, slots, levels), want)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,33 @@ CORPUS_DIR = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__fil
                                            "..", "..", "model", "corpus"))
 
 
+SLOT = re.compile(r"\{([a-z_0-9]+)\}")
+
+
+def fill(rng, template, slots, levels=4):
+    """The template with every {name} replaced by a random choice from
+    slots[name], a list or a function of rng; a name that slots lacks stays
+    as it is. Fillers may hold slots of their own, resolved up to `levels`
+    deep."""
+    def one(m):
+        if m.group(1) not in slots:
+            return m.group(0)
+        value = slots[m.group(1)]
+        return value(rng) if callable(value) else rng.choice(value)
+    text = template
+    for _ in range(levels):
+        new = SLOT.sub(one, text)
+        if new == text:
+            break
+        text = new
+    return text
+
+
+def cap(s):
+    """s with its first character upper-cased."""
+    return s[:1].upper() + s[1:]
+
+
 def output_path(name, argv=None):
     """The first command-line argument, else model/corpus/NAME.tsv."""
     argv = sys.argv if argv is None else argv
