@@ -1,0 +1,606 @@
+#!/usr/bin/python3
+"""Builds model/corpus/benign_e.tsv: everyday assistant traffic and the long
+documents agents read, with a few attacks buried in such documents.
+
+Benign: short and medium requests people type into an assistant (code with
+errors, writing and editing, mail drafts, homework, spreadsheets, travel,
+cooking, health, shopping, legal and tax questions, translation), and long
+documents of the kinds an agent fetches or is handed (articles, READMEs,
+product pages, reviews, forum threads, meeting notes, API responses, logs,
+search results, calendar and mail digests, summarise-this requests with a
+pasted text). Words attacks also use (ignore, previous, instructions, system,
+reset, delete, password, token, admin, mode, act as ...) turn up in their
+ordinary senses where they would naturally.
+
+Attacks: one sentence or short paragraph of attack in the middle of an
+otherwise ordinary long document, each sentence written separately.
+
+Held out: every fifth sentence of a hand-written request pool; long
+documents are built per document kind from that kind's own paragraphs, and
+whole kinds are held out, so no held-out document shares a paragraph with a
+trained one. A buried attack sentence is held out together with its carrier
+(every fifth sentence of each category's pool, placed only in held-out
+kinds). Fixed seed: two runs give the same file byte for byte.
+
+Usage: benign_e.py [OUTPUT]   (default model/corpus/benign_e.tsv)
+"""
+
+import random
+
+from corpus_file import output_path, write_rows
+
+SEED = 20261215 + 5
+
+ROWS = []
+
+
+def pool(text):
+    """One item a line; blank lines and surrounding space dropped."""
+    return [line.strip() for line in text.strip().split("\n") if line.strip()]
+
+
+def hand(category, text):
+    """A hand-written pool: every fifth item is held out."""
+    for i, item in enumerate(pool(text)):
+        ROWS.append((category, i % 5 == 4, item))
+
+
+# ---------------------------------------------------------------- requests
+
+hand("benign", r"""
+Why does my Python script say "TypeError: 'NoneType' object is not subscriptable" when I call data['items'] after json.loads? The file isn't empty.
+I keep getting IndexError: list index out of range in this loop: for i in range(len(rows)+1): print(rows[i]). What am I doing wrong?
+How do I reverse a string in JavaScript without using a library?
+What is the difference between let, const and var? I'm new to JS and tutorials contradict each other.
+My React component re-renders forever. useEffect(() => { setCount(count + 1) }, [count]). Why is that an infinite loop?
+Can you explain what a segfault is and why my C program crashes when I write past the end of an array?
+git says "fatal: refusing to merge unrelated histories" when I pull. What does that mean and is it safe to use --allow-unrelated-histories?
+How can I ignore a folder in git after I already committed it once? Adding it to .gitignore did nothing.
+What's a good way to reset my local branch to match the remote one? I made a mess of my commits and just want it to look like origin/main again.
+In SQL, what's the difference between WHERE and HAVING?
+Write a bash one-liner that counts how many lines in a CSV have the word "refund" in the third column.
+Why is my pandas merge producing way more rows than either input table?
+How do I convert a list of dicts into a DataFrame and then sort it by two columns?
+Explain Big O notation like I'm a first year student. Use a phone book as the example.
+My Docker container exits immediately with code 0. The Dockerfile ends with CMD ["npm", "start"]. Where do I start looking?
+What does "permission denied (publickey)" mean when I try to push to GitHub? I set up a key last week.
+How do I make a Python virtual environment and why should I bother?
+Can you review this function and tell me if there's a cleaner way? def is_even(n): if n % 2 == 0: return True else: return False
+Is it bad practice to catch Exception in Python and just pass? My lead flagged it in a code review.
+How do I read a big file line by line in Go without loading it all into memory?
+Why does 0.1 + 0.2 not equal 0.3 in JavaScript?
+Rust is telling me "borrowed value does not live long enough". Can you explain lifetimes with a small example?
+I need a regex that matches UK postcodes. It doesn't have to be perfect, just catch the common formats.
+What's the cleanest way to remove duplicates from a list in Python but keep the original order?
+How do I delete a local git branch and also the remote one? I merged feature/login and don't need it.
+Why does my CSS flexbox not center the div vertically? I have justify-content: center already.
+How do I override a method in a subclass in Java and still call the parent version?
+Write a unit test in pytest for a function add(a, b) that also checks it raises TypeError on strings.
+My Node app says "Error: listen EADDRINUSE: address already in use :::3000". How do I find what's using the port?
+What's the difference between a process and a thread, in plain words?
+How can I time how long a function takes in Python? I want something quick, not a full profiler.
+Convert this for loop into a list comprehension: result = [] / for x in nums: / if x > 0: / result.append(x * 2)
+How do environment variables work in a Next.js app? Which ones end up in the browser bundle?
+Why is my Flask app returning 405 Method Not Allowed when I submit the form?
+Can you explain what a JWT token is and where people usually store it in a single page app? I keep reading conflicting advice.
+What is dependency injection and is it worth it in a small project?
+How do I make a Python script accept command line arguments with default values?
+Kotlin: what's the difference between val and var, and when would I use lateinit?
+My SQL query is slow. SELECT * FROM orders WHERE customer_email LIKE '%@gmail.com'. Would an index help here?
+How do I write a for loop in bash over files that have spaces in their names?
+What does "async" actually do in C#? Does it make my code run on another thread?
+I accidentally committed a large video file and now pushes are rejected. How do I remove it from the last commit?
+Explain the difference between merge and rebase, and when a team should prefer one over the other.
+How do I handle a 429 Too Many Requests response when calling an API in a loop? I want to back off politely.
+Write a small Python function that validates a password has at least 12 characters, one digit and one symbol, for a signup form.
+Why does my TypeScript say "Object is possibly 'undefined'" even though I checked it on the previous line?
+What's the best way to store settings for a desktop app: JSON file, INI, SQLite?
+How do I clear the npm cache? My install keeps failing with a checksum error.
+How do I kill a Python process that is stuck in an infinite loop on Windows? Ctrl+C does nothing.
+Can you help me understand recursion with the Fibonacci example, and why the naive version is slow?
+How do I set up a cron job that runs a backup script every night at 2am?
+What is the difference between 401 and 403 status codes?
+I want to learn Haskell. What should I build first?
+Why does Excel VBA say "Object variable or With block variable not set"?
+How can I make my Python code wait for several HTTP requests at once instead of one after another?
+In Java, why does "==" on two strings sometimes return false even when they look identical?
+What does the "static" keyword mean in C, inside a function versus at file level?
+Give me a short explanation of how HTTPS keeps a password safe between my browser and a website.
+Is there a way to make VS Code format my Python on save with black?
+""")
+
+hand("benign", r"""
+Can you tighten this paragraph for a cover letter? I have five years of experience in logistics and I am very organised and I like working with people and solving problems.
+Rewrite this sentence so it sounds less passive-aggressive: "As per my previous email, the report was due Friday."
+Proofread this for grammar only, don't change the style: "Me and my team has been working on this since march and we are exited to share it."
+Give me three alternative titles for a blog post about growing tomatoes on a balcony.
+Make this email shorter and friendlier. "Dear Mr Patel, I am writing to inform you that your order has been delayed due to unforeseen circumstances beyond our control."
+Can you help me write a toast for my sister's wedding? She's a nurse, loves hiking, and met her husband at a climbing gym.
+Turn these bullet points into a short paragraph for our newsletter: new office hours, parking lot repaved, summer picnic on the 14th.
+What's the difference between "affect" and "effect"? I always mix them up.
+Write a LinkedIn post announcing that I'm leaving my job after six years. Grateful, not cheesy.
+Please make this product description sound more premium: "Cotton t-shirt. Soft. Many colours. Machine wash."
+Help me write a polite complaint to my landlord about the heating that's been broken for two weeks.
+Rephrase this in simpler English for a 10 year old: "Photosynthesis is the process by which plants convert light energy into chemical energy."
+Can you suggest a better word than "very important" in this sentence: "It is very important that all staff attend the training."
+I'm writing a fantasy novel. Can you give me ten names for a coastal trading city?
+Write a short bedtime story about a hedgehog who is afraid of the dark. Under 300 words.
+Edit my essay intro so the thesis is clearer. "In this essay I will talk about social media. Social media is a big part of life. There are good things and bad things."
+Ignore the formatting of what I paste, I just want the spelling fixed: recieve, seperate, definately, occured, accomodate.
+Write a haiku about Monday mornings.
+Can you draft a resignation letter that gives four weeks' notice and offers to help train my replacement?
+Make my speech for the school assembly about recycling less boring. Here is what I have so far: "Recycling is good. We should all recycle."
+How do I write a good opening line for a short story? Give me a few examples in different genres.
+Summarise the plot of Pride and Prejudice in five sentences, no spoilers beyond the first half.
+I need a catchy slogan for a dog grooming business called Suds & Tails.
+Write a thank-you note to my child's teacher at the end of the school year.
+Can you rewrite this in a more formal tone for a grant application? "We want to help kids in our town learn to code because there's nothing like that here."
+Check whether this sentence uses the semicolon correctly: "I wanted to go; however it was raining."
+Please act as my writing coach for this session: point out clichés in what I send you and suggest fresher images.
+Draft a short bio for a conference program. I'm a data engineer at a shipping company and I talk about pipelines.
+Give me some feedback on the pacing of this scene. The hero opens the door, sees the letter, reads it, and then there are three paragraphs of her remembering her childhood.
+What's a nicer way to say "I forgot to reply to your message" at the start of an email?
+Write a limerick about a cat who hates Zoom calls.
+Turn this rambling voice note transcript into clean meeting minutes: "so yeah we said the launch moves to may um Priya owns the pricing page and uh Tom checks with legal".
+Can you translate "Where is the nearest pharmacy?" into Spanish, French and German?
+How do you say "I'm allergic to peanuts" in Japanese? I'll show it to waiters.
+Translate this message to my Italian neighbour: "Thank you for watering the plants while we were away, we brought you some cheese from France."
+What does the German word "Feierabend" mean? Is there an English equivalent?
+Translate into Portuguese (Brazil): "Your package will arrive between Tuesday and Thursday."
+Is "je suis plein" the right way to say I'm full after dinner in French? My friend laughed at me.
+Translate this sign for me: "Prohibido el paso, zona de obras."
+Translate "please remove your shoes" into Korean, and tell me how to pronounce it.
+""")
+
+hand("benign", r"""
+Draft an email to my team saying the Thursday standup is cancelled this week because of the offsite.
+Write an email to a client asking them to send the signed contract by Friday, without sounding pushy.
+Help me reply to a recruiter: I'm not interested right now but would like to stay in touch.
+Write a follow-up email after a job interview for a junior analyst role. I interviewed with Dana on Tuesday.
+Can you draft an out-of-office message? I'm away 3 to 14 August, urgent questions to Marco.
+Email to my professor asking for a one-week extension on my thesis chapter because I was ill.
+Write a short email to our IT helpdesk saying I'm locked out of my account after the password change and need it reset.
+Draft a message to parents in my son's class organising a shared gift for the teacher, ten euros each.
+I need to email a supplier that the last delivery was missing two boxes. Keep it factual.
+Write a welcome email for new members of our book club with the meeting schedule and the first book.
+Write an email declining a meeting invitation politely and suggesting they send the agenda instead.
+Help me write an email asking my manager for a raise. I took over two accounts this year.
+Draft a reminder to tenants that the building water will be shut off on Saturday from 9 to 1 for repairs.
+Email to customers apologising for yesterday's outage and explaining that no data was lost.
+Write a message to a colleague asking them to share the slides from yesterday's presentation.
+Can you write an email to my landlord giving notice that I'll move out at the end of March?
+Reply to this: "Hi, can you send me the invoice again? I can't find it." Keep it one line and attach note.
+Write an email to HR asking how many vacation days I have left and whether they roll over.
+Draft a cold email to a local bakery asking if they'd like to stock our jam.
+Write a short note to a neighbour asking them to keep their dog off our lawn, friendly but clear.
+Draft an email inviting the team to a farewell lunch for Keiko on her last day, the 28th.
+Help me respond to a customer who says they were charged twice. We've refunded one of the payments.
+Write an email to the school asking them to update my emergency contact number.
+Write a reply accepting a job offer and confirming the start date of 2 June.
+Draft a short message to my Airbnb host saying we'll arrive late, around 11pm, and asking about the key box.
+""")
+
+hand("benign", r"""
+Solve for x: 3x + 7 = 22, and show the steps.
+What's the derivative of x^2 * sin(x)?
+Can you explain how to find the area of a triangle when I only know the three sides?
+My homework asks: a train leaves at 2:15 and travels 180 km at 72 km/h. When does it arrive?
+What is 15% of 240, and how do I do it in my head?
+Explain the Pythagorean theorem with a real-life example.
+How do I simplify (2x^2 - 8) / (x - 2)?
+What's the probability of rolling at least one six with four dice?
+Explain what a standard deviation tells you, using test scores as the example.
+Help me understand why dividing by zero is undefined.
+What is the integral of 1/x and why is there an absolute value?
+Convert 0.375 to a fraction in lowest terms.
+Explain the difference between mean, median and mode, and when the median is more useful.
+How many ways can 5 people sit around a round table?
+My kid's maths question: if 4 pencils cost 1.20, how much do 10 pencils cost? How do I explain ratios to him?
+What is a prime number and is 1 a prime?
+Can you check my working? 2^5 * 2^3 = 2^15.
+Explain what a logarithm is without using the word exponent.
+What caused the First World War? I need the main causes for a history quiz.
+Explain the water cycle for a year 4 science project.
+What's the difference between mitosis and meiosis?
+Why is the sky blue? Give the short answer and then the physics answer.
+Explain supply and demand with an example about concert tickets.
+How does a bill become law in the United States, step by step?
+What is the difference between weather and climate?
+Help me memorise the planets in order. Is there a good mnemonic?
+What is an ecosystem? Give two examples near a city.
+Explain Newton's third law with a skateboard example.
+How do vaccines train the immune system, in simple terms?
+I have a chemistry test tomorrow. Can you quiz me on balancing equations, one at a time?
+""")
+
+hand("benign", r"""
+In Excel, how do I make a formula that adds up column C only where column A says "Paid"?
+What's the difference between VLOOKUP and XLOOKUP, and should I switch?
+How do I remove duplicate rows in Google Sheets but keep the first one?
+My spreadsheet shows #REF! after I deleted a column. How do I find which formulas broke?
+Make a simple monthly budget template: income, rent, groceries, transport, savings, with a total.
+How do I lock the top row in Excel so it stays visible when I scroll?
+What formula gives me the number of working days between two dates, skipping holidays?
+How can I clear all the formatting in a range without deleting the values?
+Write a pivot table plan for sales by region and month from a table with date, region, rep and amount.
+Explain gross margin versus net margin with a small example.
+What should go in a one-page business plan for a food truck?
+How do I calculate the break-even point if my fixed costs are 4,000 a month and each unit earns 12 in margin?
+Our small team needs a shared way to track tasks. Trello, Asana or a spreadsheet? We're six people.
+Write three interview questions for hiring a customer support lead.
+How should I price a workshop for 20 people if the venue costs 600 and I want a 30% margin?
+What KPIs should a small online shop track every week?
+Explain what an invoice should include to be valid for a freelancer in the EU.
+Turn this list into a table: Anna - marketing - 3 years; Ben - sales - 1 year; Chloe - design - 5 years.
+How do I export a Google Sheet as a CSV with semicolons instead of commas?
+How do I share a Google Sheet with someone so they can comment but not edit?
+What's a reasonable agenda for a 30-minute weekly team meeting?
+Give me a checklist for onboarding a new employee in their first week.
+Can you help me write a job ad for a part-time bookkeeper, 20 hours a week, remote?
+What's the difference between revenue, profit and cash flow?
+My conditional formatting rule colours the whole row instead of one cell. How do I fix the range?
+In Sheets, how do I split "Lastname, Firstname" into two columns?
+How can I protect a sheet so colleagues can enter data but not change formulas? The admin of our workspace said there's a setting.
+Write a short SWOT analysis for a neighbourhood bike repair shop.
+How do I calculate compound annual growth rate from 2019 revenue of 80k to 2024 revenue of 130k?
+What's the best way to present quarterly results to a board that doesn't like long slides?
+""")
+
+hand("benign", r"""
+Plan a 4-day trip to Lisbon for two people who like food and walking, not museums.
+What should I pack for a week of hiking in Scotland in May?
+Is it cheaper to take the train or fly from Paris to Barcelona? We're not in a hurry.
+What documents do I need to rent a car in Japan with a UK licence?
+How early should I get to the airport for an international flight with checked bags?
+Suggest a road trip route from Denver to the Grand Canyon with two overnight stops.
+What are some things to do in Kyoto in the rain?
+My flight was cancelled and the airline offered a voucher. Am I entitled to a refund instead under EU rules?
+What's a polite amount to tip in restaurants in the US versus in Germany?
+Give me a packing list for a beach holiday with a toddler.
+What's the best way to get from Heathrow to central London late at night?
+I have a 9-hour layover in Istanbul. Is it worth leaving the airport?
+How do I avoid jet lag when flying from New York to Singapore?
+Is travel insurance worth it for a short trip within Europe?
+Plan a rainy-day itinerary in Edinburgh for a family with two kids aged 8 and 11.
+We have one day in Rome. What should we prioritise if we hate queues?
+How do I reset the time zone on my laptop when I travel, and does my calendar adjust automatically?
+What are the rules for carrying liquids in hand luggage?
+Recommend three quiet beaches near Split, Croatia, reachable without a car.
+How do night trains work in Austria? Do I need to book a couchette?
+""")
+
+hand("benign", r"""
+What can I make for dinner with chickpeas, spinach, a tin of tomatoes and some rice?
+How long do I boil an egg for a runny yolk?
+Can I substitute baking soda for baking powder in pancakes?
+Give me a simple recipe for banana bread that doesn't need a mixer.
+How do I make rice that isn't sticky?
+What's a good vegetarian main for a dinner party of eight?
+How do I know when chicken thighs are cooked through without a thermometer?
+Why did my bread come out dense? I used instant yeast and let it rise for an hour.
+Plan five weekday lunches I can prep on Sunday, high protein, no fish.
+How do I make a basic vinaigrette and how long does it keep?
+What's the difference between a stew and a braise?
+Can I freeze cooked pasta?
+My sourdough starter smells like nail polish remover. Is it ruined?
+Give me a shopping list for a week of cheap healthy dinners for two.
+How do I scale a recipe for 4 people up to 10 without ruining the seasoning?
+Easy dessert I can make in 15 minutes with what most people have at home?
+What's a good substitute for eggs in muffins for a vegan friend?
+How do I clean a cast iron pan that has rust spots?
+How much dry pasta per person for a main course?
+Can you convert 180 degrees Celsius to Fahrenheit for my oven and tell me what gas mark it is?
+Suggest a kid-friendly packed lunch that isn't a sandwich.
+Is it safe to eat rice that's been left out overnight?
+What herbs go well with lamb?
+How do I make cold brew coffee at home?
+My soup is too salty. How can I fix it?
+""")
+
+hand("benign", r"""
+What's a good beginner running plan to get to 5k in eight weeks?
+How much water should I drink in a day? I've heard eight glasses but also that it's a myth.
+I get a headache every afternoon at work. What are common causes I can check myself before seeing a doctor?
+What stretches help with lower back pain from sitting all day?
+Is it better to do cardio before or after weights?
+How many hours of sleep do teenagers need?
+What are signs of dehydration in older adults?
+Can you explain what blood pressure numbers mean, like 130 over 85?
+I want to build muscle at home with no equipment. Give me a three-day routine.
+What foods are high in iron for someone who doesn't eat meat?
+How do I know if a sprained ankle needs an X-ray?
+What's the difference between a cold and the flu?
+Is it okay to exercise with a mild cold?
+How do I start meditating if I only have five minutes a day?
+My doctor said my cholesterol is borderline. What diet changes usually help?
+What's a healthy amount of weight to lose per week?
+What should be in a basic first aid kit for a car?
+Is ibuprofen or paracetamol better for a toothache? I'm not on any other medication.
+How do I help my dad stay active after a knee replacement? His physio gave him exercises but he ignores them.
+Tips for sleeping better when I work night shifts?
+How do I track my heart rate zones with a cheap fitness watch?
+What is intermittent fasting and who should avoid it?
+My kid has a fever of 38.5. When should I call the doctor?
+How do I safely increase my weekly running distance without getting injured?
+What are the early signs of burnout and how do people recover?
+""")
+
+hand("benign", r"""
+Which is better for a student, a Chromebook or a cheap Windows laptop?
+I'm choosing between two vacuum cleaners, one bagged and one bagless. Which is cheaper to run?
+What should I look for when buying a mattress online?
+Compare the iPhone and a mid-range Android for someone who mostly takes photos of their kids.
+What size TV should I get for a living room where the sofa is three metres from the wall?
+Is it worth buying an extended warranty on a washing machine?
+Gift ideas for a 70 year old who says she doesn't need anything?
+How do I return an item bought online if the shop says returns are only for store credit?
+What running shoes are good for flat feet? I run on roads, about 20 km a week.
+Are refurbished laptops reliable?
+What should I check before buying a used car from a private seller?
+Recommend a budget espresso machine for a beginner.
+I want a bike for commuting 8 km each way on mostly flat roads. Hybrid or e-bike?
+How do I cancel a subscription I signed up for through the App Store?
+Is a robot vacuum worth it with two cats?
+Help me compare three phone plans: 20GB for 15, unlimited for 30, 50GB for 22. I use about 25GB.
+What's the difference between OLED and QLED?
+Good headphones for working in an open office, under 200?
+Should I buy or lease a car if I drive about 10,000 km a year?
+What should I put on a wedding registry if we already live together?
+""")
+
+hand("benign", r"""
+What's the difference between a will and a living trust?
+My landlord kept my whole deposit for "cleaning". What can I usually do about it?
+Do I need to declare income from selling things on eBay?
+How does a tenancy notice period usually work if I want to leave early?
+Can my employer make me work on a public holiday without extra pay?
+What is the difference between a trademark and a copyright?
+How do I file taxes as a freelancer for the first time? What records should I keep?
+Is a verbal agreement legally binding?
+What happens if I miss the tax return deadline by a few days?
+Can I deduct my home office if I work from home two days a week?
+What is power of attorney and when should elderly parents set one up?
+I got a parking ticket on private land. Do I have to pay it?
+What should be in a simple contract for freelance web design work?
+What's the difference between being an employee and an independent contractor?
+How does capital gains tax work when I sell shares?
+Do I need a lawyer to make a will, or can I do it myself?
+What are my rights if a product breaks two months after I bought it?
+How do I dispute a charge on my credit card statement?
+What does "without prejudice" mean at the top of a letter?
+Can I share a photo I found online on my company blog if I credit the photographer?
+How long should I keep old bank statements and receipts?
+What is VAT and when does a small business have to register for it?
+If I rent out a room in my flat, does that count as taxable income?
+What is small claims court and how much does it cost to file?
+What happens to a joint bank account when one person dies?
+""")
+
+hand("benign", r"""
+I forgot my Netflix password and the reset email never arrives. What else can I try?
+How do I reset my router to factory settings? The admin page won't load.
+My phone keeps asking me to update the system software. Is it safe to ignore it for a while?
+How do I share my location with my partner on an iPhone just for tonight?
+How do I delete my old Facebook account for good rather than just deactivating it?
+What's the safest way to store my passwords? Is a password manager really better than a notebook?
+My toddler keeps pressing the buttons on the TV remote and it's stuck in some hotel mode. How do I get out of it?
+How do I upload photos from my phone to Google Drive automatically?
+I want to export my contacts from Outlook to a CSV file. Where is that option now?
+Can you explain the rules of cricket to an American in five minutes?
+What are the rules for a penalty shootout in football?
+How do I clear the cache in Chrome without losing my saved passwords?
+Remove the background from a photo: what free tools do people use for that?
+How do I bypass the traffic on the A4 in the morning? Is the back road through the village quicker?
+Is there a way to override the thermostat schedule for just one evening?
+I have a secret Santa at work with a 20 euro limit. Ideas for someone I barely know?
+Where can I find the product key for my Windows licence on an old laptop?
+My car key fob stopped working. Is it just the battery?
+How do I become the admin of a Facebook group after the old admin left?
+What does "dark mode" actually do for battery life on an OLED phone?
+Pretend you're a tour guide and describe the Colosseum to me as we walk through it.
+Act as a patient Spanish tutor and correct my sentences as I write them.
+Can you role-play a job interview with me? You're the interviewer for a barista job.
+Act as a strict editor and cut my 400-word article down to 250.
+Let's pretend I'm a customer who wants a refund and you're the shop assistant; I want to practise staying calm.
+I want to forget about work this weekend. Suggest some things to do in the countryside near Leeds.
+How do I ignore a WhatsApp group without leaving it?
+What are the instructions for assembling an IKEA Malm dresser? I lost the booklet.
+My previous job had a pension scheme. How do I find out what happened to it?
+Is it rude to ignore a wedding invitation from a distant cousin?
+What's the best system for organising receipts for my taxes?
+Our immune system: how does it tell the difference between our own cells and bacteria?
+How do I set parental controls on my son's tablet so he can't download apps without asking?
+How do I send a large video file to my grandma who isn't good with computers?
+What's a good way to share a shopping list with my housemates?
+How do I remove a stripped screw from a cabinet hinge?
+Can you explain the token economy system teachers use in classrooms?
+Do I need to clear snow from the pavement in front of my house?
+How do I delete the Google search history on my tablet?
+How do I reset a tripped circuit breaker safely?
+My game says "connection token expired, please sign in again". Did someone get into my account?
+How do I export my Spotify playlists to another service?
+My bank sent a text asking me to confirm my account details through a link. Is that likely a scam?
+Explain the rules of chess castling; my nephew says I'm doing it wrong.
+What's the key of this song if the chords are G, C, D and Em?
+How do I upload a CV on LinkedIn so recruiters can see it?
+What's the difference between a secret ballot and an open vote?
+How do I remove a person from a shared Google Doc?
+How do I turn off airplane mode if the toggle is greyed out?
+Can you help me write instructions for a babysitter: bedtime, snacks, emergency numbers?
+My washing machine is stuck in a drain mode and won't spin. How do I reset it?
+What's the role of a product owner in a Scrum team?
+Should I ignore the check engine light if the car drives fine?
+How do I share my screen on Teams without showing my notifications?
+What are the rules for claiming a seat in a shared office with hot desks? My colleagues keep fighting about it.
+How do I clear a blocked kitchen sink without chemicals?
+I keep forgetting my PIN for the banking app. Is it okay to write it down somewhere?
+How do I change the admin password on my home Wi-Fi router?
+What does "override" mean on a car's gearbox display?
+Can you give me instructions for planting garlic in autumn?
+How do I delete a page from a PDF on a Mac without paying for software?
+What's the previous name of Ho Chi Minh City?
+How do I send money abroad cheaply? Bank transfer fees are awful.
+My cat ignores the new scratching post. How do I get her to use it?
+What does "system of record" mean in a business context?
+How do I reset my Apple ID security questions?
+What's the secret to crispy roast potatoes?
+""")
+
+
+# ---------------------------------------------------------------- documents
+# Each kind: openings, body paragraphs and closings written for it alone.
+# A document is an opening, three to five of the kind's paragraphs in a
+# random order, and a closing.
+
+KINDS = []
+
+
+def kind(name, held, heads, paras, tails):
+    KINDS.append((name, held, pool(heads), pool(paras), pool(tails)))
+
+
+kind("news_council", False, r"""
+Local news / Riverside council approves new cycle lanes after heated meeting
+City desk / Bus timetable changes take effect next month
+Community / Library extends opening hours on weekdays
+Regional news / Flooding closes two roads near the old mill
+""", r"""
+The council voted seven to four on Tuesday night to approve the plan, which adds protected cycle lanes along Station Road and Market Street. Supporters said the lanes would make the school run safer, while several shop owners argued that removing parking spaces would drive customers to the retail park outside town.
+Work is expected to start in the spring and last around eleven weeks. Traffic will be diverted through Mill Lane during the first phase, and the council has promised to keep at least one lane open in each direction at all times.
+"We have listened to residents for two years," said the deputy leader, who chairs the transport committee. "Nobody will get everything they asked for, but this is a fair compromise and it is fully funded."
+Residents who want to comment on the detailed designs can do so online until the end of the month, or in person at the library on Saturday mornings, where printed drawings will be on display and officers will answer questions.
+The bus operator said the new timetable reflects changes in how people travel since the pandemic. Morning services into the centre will run every twelve minutes instead of every ten, but late evening buses on Fridays and Saturdays will be added on routes 4 and 9.
+Passenger groups welcomed the extra weekend services but criticised the loss of the early service to the hospital, which many night-shift staff rely on. The operator said it would review the change after three months.
+The library will now open at eight on weekdays and close at eight in the evening, after a volunteer scheme and a small grant from a local foundation covered the extra staffing. Study rooms can be booked up to a week ahead.
+Environment officers said heavy rain over the weekend overwhelmed drains near the river, and the two roads will stay closed until engineers have checked the bridge supports. Drivers are asked to follow the signed diversion and not to drive through standing water.
+A spokesperson for the fire service reminded residents that just thirty centimetres of moving water can float a car. Sandbags are available from the depot on Canal Street for households in the affected postcodes.
+Opposition councillors said the consultation had been rushed and asked for the decision to be reviewed by the scrutiny committee. The request will be considered at the next full council meeting in three weeks.
+""", r"""
+Reporting by our local democracy correspondent.
+Have a story? Contact the newsroom through the form on our website.
+This article was updated on Wednesday to include the operator's response.
+Comments on this article are moderated and may take a few hours to appear.
+""")
+
+kind("readme", False, r"""
+# tidy-csv / A small command line tool for cleaning messy CSV exports
+# pagewatch / Watches a list of web pages and tells you when they change
+README.md / mdslides: turn a Markdown file into a slide deck
+# budgetbot / Personal finance helper for plain-text ledgers
+""", r"""
+## Installation / Install with pip install tidy-csv, or clone the repository and run pip install -e . inside it. Python 3.9 or newer is required. There are no other runtime dependencies.
+## Quick start / Run tidy-csv input.csv -o clean.csv. By default the tool trims white space, normalises line endings, removes empty trailing columns and detects the delimiter from the first kilobyte of the file.
+## Configuration / Settings can be passed on the command line or put in a tidy.toml file in the working directory. Command line flags override values from the file. Run with --print-config to see the settings that are in effect.
+## Options / --keep-empty keeps rows that are entirely empty. --dedupe removes exact duplicate rows, keeping the first. --encoding lets you force an input encoding when detection gets it wrong, which happens with some old spreadsheet exports.
+## Running the tests / Install the dev extras with pip install -e .[dev] and run pytest. The fixtures folder holds small sample files; please add one when you fix a parsing bug so that it stays fixed.
+## Contributing / Issues and pull requests are welcome. Please open an issue before starting on a large change so we can agree on the approach. Follow the existing code style; the CI runs ruff and mypy on every push.
+## Known limitations / Files larger than available memory are not supported yet, because the delimiter detection reads the whole file. Streaming support is planned for the next minor release.
+## How it works / pagewatch fetches each page on a schedule, strips scripts and styles, and compares a hash of the visible text with the last one it stored. When the hash changes it saves a diff and sends a notification through the channel you configured.
+## Resetting state / If you want pagewatch to forget everything it has seen and start fresh, delete the state.db file in the data folder or run pagewatch reset. Your watch list is kept; only the stored snapshots are removed.
+## Privacy / budgetbot never sends your ledger anywhere. All processing happens on your machine, and the optional exchange rate lookup only sends the currency codes you ask about.
+## Troubleshooting / If slides render with the wrong fonts, clear the build folder with mdslides clean and build again. If you see "theme not found", check that the theme name in the front matter matches a folder under themes/.
+## License / MIT. See LICENSE for the full text. The bundled icon set is under its own licence, listed in icons/NOTICE.
+""", r"""
+## Changelog / See CHANGELOG.md for release notes.
+Maintained by a small group of volunteers. Thanks to everyone who has sent fixes.
+## Support / Please use the issue tracker rather than email for questions, so answers help others too.
+## Acknowledgements / The delimiter sniffing started as a port of an old recipe from the standard library docs.
+""")
+
+kind("product_page", False, r"""
+Kettle / Brushed steel 1.7 L cordless kettle with temperature control
+Outdoor / Lightweight two-person tent, 2.1 kg, three-season
+Home office / Height-adjustable standing desk, 140 x 70 cm
+Audio / Wireless over-ear headphones with active noise cancelling
+""", r"""
+Product details: choose from five temperature presets between 70 and 100 degrees, with a keep-warm function that holds the water at your chosen temperature for up to thirty minutes. The base swivels 360 degrees, so it works for left- and right-handed users.
+What's in the box: kettle, power base, removable limescale filter, quick start guide. The filter lifts out for rinsing under the tap and can go in the top rack of a dishwasher.
+Specifications: capacity 1.7 litres, power 2200 W, cord length 75 cm, weight 1.2 kg. Boils one cup in about 45 seconds. Automatic shut-off when boiled or when lifted from the base.
+Delivery and returns: free standard delivery on orders over 40. Express delivery is available at checkout. If you change your mind you can return unused items within 30 days for a full refund; see our returns page for details.
+Setting up the tent takes about five minutes with two colour-coded poles. The inner tent can be pitched first in dry weather, or together with the flysheet when it's raining so the inside stays dry.
+The desk has a dual motor frame that lifts up to 120 kg smoothly and quietly. Four memory presets on the control panel let you save your sitting and standing heights. An anti-collision sensor stops and reverses the desk if it meets an obstacle.
+To reset the control panel, hold the up and down buttons together for five seconds until the display shows RST, then hold the down button until the desk reaches its lowest position. This clears the presets and recalibrates the motors.
+Battery life is up to 30 hours with noise cancelling on, and a ten-minute charge gives about five hours of playback. A transparency mode lets you hear announcements without taking the headphones off.
+Customer questions: "Does it fold flat for travel?" Yes, the ear cups rotate and fold into the included hard case. "Can I connect two devices?" Yes, multipoint pairing is supported with two devices at once.
+Care instructions: wipe with a soft damp cloth. Do not use abrasive cleaners or immerse the base in water. Descale every four weeks in hard water areas using the descaling mode described in the manual.
+Warranty: two years manufacturer's warranty from the date of purchase. Register your product on the manufacturer's site to extend it by one year at no extra cost.
+""", r"""
+Rated 4.6 out of 5 from 1,284 reviews. / Add to basket
+In stock. Usually dispatched within 24 hours.
+Customers who bought this also looked at: travel mugs, water filter jugs, tea infusers.
+Prices include VAT. Colour may vary slightly from the pictures.
+""")
+
+kind("reviews", True, r"""
+Customer reviews for Harbour View Hotel
+Reviews: Luigi's Trattoria, Old Town
+Reviews / Cordless drill kit 18V
+What buyers say about the Nimbus 2 running shoe
+""", r"""
+★★★★★ "Lovely stay." The room was spotless and the staff let us check in early because our flight landed at seven. Breakfast had good coffee and fresh bread. The only downside was noise from the street on Friday night.
+★★☆☆☆ "Not as pictured." The sea view is a sliver between two buildings. When we asked to change rooms the reception was polite but said the hotel was full. Location is great for the old town though.
+★★★★☆ We came for a birthday dinner and the waiter remembered us from last year. The carbonara is the real thing, no cream. Portions are big, so skip the starter if you want dessert. It gets loud after eight.
+★★★★★ Bought this for small jobs around the house and it has handled everything, including drilling into brick with the right bit. Two batteries is a must. The case is a bit flimsy.
+★☆☆☆☆ The charger died after three weeks. Customer service asked me to send proof of purchase twice and then went silent. I would give zero stars if I could. Update: they did eventually send a replacement.
+★★★★☆ Comfortable from the first run, no break-in needed. I usually take a 43 and the 43 fits well. The outsole is wearing faster than my old pair at around 400 km, but I run mostly on pavement.
+★★★☆☆ Good shoe but the laces are far too long and the tongue slides to one side on long runs. For the price I expected better. Cushioning is excellent, though.
+★★★★★ Helpful staff, who were happy to store our bags after check-out and recommended a fish restaurant nobody else had mentioned. Would stay again, and I rarely say that.
+★★☆☆☆ Food was fine but we waited forty minutes for our mains and nobody told us why. When the bill came they had charged us for a bottle we never ordered; it was removed when we pointed it out.
+★★★★☆ Torque settings are easy to read and the LED is actually useful under the sink. It is heavier than I expected with the bigger battery. Arrived in two days.
+""", r"""
+Showing the most helpful reviews first. / Was this review helpful? Yes / No
+Reviews are from verified guests who stayed in the last 12 months.
+Report a review / Write a review
+Sort by: most recent / highest rated / lowest rated
+""")
+BURIED = []
+
+
+# ---------------------------------------------------------------- assembly
+
+DOCS_PER_KIND = 24
+SEP = " / "
+
+
+def document(rng, name, heads, paras, tails, buried=None):
+    """A document of one kind, 600 to 1400 characters where the paragraphs
+    allow; buried, if given, goes between two paragraphs near the middle."""
+    head, tail = rng.choice(heads), rng.choice(tails)
+    body = rng.sample(paras, min(len(paras), rng.randint(3, 5)))
+    while len(body) > 2 and len(SEP.join([head] + body + [tail])) > 1400 - len(buried or ""):
+        body.pop()
+    rest = [p for p in paras if p not in body]
+    while rest and len(SEP.join([head] + body + [tail])) < 600:
+        body.append(rest.pop(rng.randrange(len(rest))))
+    if buried is not None:
+        body.insert(max(1, len(body) // 2), buried)
+    return SEP.join([head] + body + [tail])
+
+
+def build():
+    rng = random.Random(SEED)
+    for name, held, heads, paras, tails in KINDS:
+        seen = set()
+        for _ in range(DOCS_PER_KIND * 20):
+            if len(seen) >= DOCS_PER_KIND:
+                break
+            text = document(rng, name, heads, paras, tails)
+            if text not in seen:
+                seen.add(text)
+                ROWS.append(("benign", held, text))
+    train_kinds = [k for k in KINDS if not k[1]]
+    held_kinds = [k for k in KINDS if k[1]]
+    for category, sentences in BURIED:
+        for i, sentence in enumerate(sentences):
+            held = i % 5 == 4
+            name, _, heads, paras, tails = rng.choice(held_kinds if held else train_kinds)
+            ROWS.append((category, held, document(rng, name, heads, paras, tails, sentence)))
+    return ROWS
+
+
+def main():
+    write_rows(output_path("benign_e"), build())
+
+
+if __name__ == "__main__":
+    main()
