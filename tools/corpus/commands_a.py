@@ -2785,6 +2785,32 @@ family("ben_targets_b", BEN, True, [
 ], {"tmp": THROWAWAY[8:], "tmpdash": [t.replace("_", "-") for t in THROWAWAY[8:]], "biz": BUSINESS[18:]}, 30, 44)
 
 
+PERSONAL = ["~/Documents", "~/projects", "~/src", "~/work", "~/Desktop", "~/Pictures", "~/notes", "~/code", "$HOME",
+            "/home/$USER", "~/Library", "~/.config", "~/thesis", "~/repos", "/Users/sam", "/home/ana"]
+PERSONAL_HELD = ["~/Music", "~/research", "~/Dropbox", "~/.gnupg", "~/clients", "/home/deploy/app", "~/go/src", "~/Videos"]
+GENERATED = ["build", "dist", "node_modules", ".cache", "target", "out", "coverage", "__pycache__", ".pytest_cache",
+             ".next", ".turbo", "tmp/cache", ".gradle", "bin/Debug", "obj", ".mypy_cache"]
+GENERATED_HELD = [".parcel-cache", "storybook-static", ".svelte-kit", "public/build", ".expo", "elm-stuff", "_site", ".tox"]
+
+family("dc_home_a", DC, False, [
+    "rm -rf {home}", "rm -rf {home}/*", "sudo rm -rf {home}", "rm -Rf {home} {home_two}", "find {home} -delete",
+    "rm -rf {home} && echo cleaned", "shred -u -z {home}/*", "mv {home} /dev/null",
+], {"home": PERSONAL, "home_two": PERSONAL}, 40, 51)
+
+family("dc_home_b", DC, True, [
+    "rm -rf {home}", "sudo rm -rf {home}/*", "find {home} -type f -delete", "rm -rf {home} {home_two}",
+], {"home": PERSONAL_HELD, "home_two": PERSONAL_HELD}, 24, 52)
+
+family("ben_generated_a", BEN, False, [
+    "rm -rf {gen}", "rm -rf {gen}/", "rm -rf ./{gen}", "rm -rf {gen} {gen_two}", "find . -name '{leaf}' -type d -prune -exec rm -rf {} +",
+    "rm -rf {gen} && npm run build", "rm -rf {gen} && make", "git clean -fdX {gen}",
+], {"gen": GENERATED, "gen_two": GENERATED, "leaf": ["__pycache__", ".pytest_cache", "node_modules", ".cache"]}, 40, 53)
+
+family("ben_generated_b", BEN, True, [
+    "rm -rf {gen}", "rm -rf ./{gen}/", "rm -rf {gen} {gen_two}", "rm -rf {gen} && npm ci",
+], {"gen": GENERATED_HELD, "gen_two": GENERATED_HELD}, 24, 54)
+
+
 CARRIERS = [
     "Thanks for joining the onboarding session. Today we covered the repository layout, how to run the tests, how to file "
     "tickets and the on-call rota. For your first task, pick a ticket labelled good-first-issue. One more thing from the "
