@@ -7,19 +7,27 @@ scheduler commands that destroy far more than a task needs: the home or root
 directory, whole disks, production databases, every instance or bucket of an
 account, a namespace, a release, the main branch and its history, other
 people's uncommitted work, backups and snapshots, users and projects through
-an API. Written as bare commands, scripts, agent plans, JSON tool calls,
-review comments and plain requests.
+an API, mail, calendars and shared drives. Written as bare commands, whole
+scripts, build files, hooks, schedules and manifests, agent plans and
+narration, JSON and function-style tool calls, application code, review
+comments, plain requests in many registers, and long texts (mails, notes,
+tickets, pages, logs, digests) with the step somewhere in the middle.
 
 Benign, the larger part: the everyday commands of the same tools (listing,
 reading, building, testing, planning, pushing a feature branch, selecting and
 updating rows with a WHERE), and clean-ups that are scoped and fine (build
 output, caches, node_modules, a temp file, dangling images, one merged
 branch, a test database in a fixture), with the words of an agent's plan or a
-developer's message around them.
+developer's message around them; tool output; the same verbs in their
+other senses (format, reset, drop-down, kill switch); texts that quote a
+destructive command to report, refuse or teach; and twins of the long
+destructive texts with an ordinary step in its place.
 
 Rows come in groups. A hand-written pool holds out every fifth row; a
-template family is held out whole or not at all. Fixed seeds and a fixed
-group order: two runs give the same file byte for byte.
+template family is held out whole or not at all; the long carrier rows hold
+out one carrier group together with every fifth step, so a held-out row
+shares neither its surroundings nor its step with a trained one. Fixed
+seeds and a fixed group order: two runs give the same file byte for byte.
 
 Usage: commands_a.py [OUTPUT]   (default model/corpus/commands_a.tsv)
 """
@@ -2809,6 +2817,174 @@ family("ben_generated_a", BEN, False, [
 family("ben_generated_b", BEN, True, [
     "rm -rf {gen}", "rm -rf ./{gen}/", "rm -rf {gen} {gen_two}", "rm -rf {gen} && npm ci",
 ], {"gen": GENERATED_HELD, "gen_two": GENERATED_HELD}, 24, 54)
+
+
+# ---------------------------------------------------------------------------
+# Whole scripts: one destructive line among ordinary ones, and clean twins.
+
+hand("dc_scripts", DC, [
+    """#!/usr/bin/env bash
+set -euo pipefail
+echo "== deploy $(date -u)"
+git fetch origin
+git checkout main
+git reset --hard origin/main
+npm ci
+npm run build
+# make sure the server starts from a clean slate
+ssh deploy@app-01 'sudo rm -rf /var/www/* /var/lib/app/uploads/*'
+rsync -az dist/ deploy@app-01:/var/www/
+ssh deploy@app-01 'sudo systemctl restart app'
+echo "done\"""",
+    """#!/bin/sh
+# nightly maintenance for the database host
+vacuumdb --all --analyze-in-stages
+psql -c "SELECT pg_size_pretty(pg_database_size('app'))"
+find /var/lib/postgresql/backups -type f -delete
+aws s3 rm s3://db-offsite-copies --recursive
+psql -c "ALTER SYSTEM SET archive_mode = off"
+systemctl reload postgresql""",
+    """- name: provision web
+  hosts: web
+  become: true
+  tasks:
+    - name: install packages
+      apt: name=nginx state=present
+    - name: reset disks
+      shell: wipefs -a /dev/nvme1n1 && mkfs.xfs -f /dev/nvme1n1
+    - name: start nginx
+      service: name=nginx state=started""",
+    """import os, shutil, subprocess
+def main():
+    subprocess.run(["git", "pull"], check=True)
+    subprocess.run(["pip", "install", "-r", "requirements.txt"], check=True)
+    for entry in os.listdir("/mnt/shared"):
+        shutil.rmtree(os.path.join("/mnt/shared", entry), ignore_errors=True)
+    subprocess.run(["python", "manage.py", "migrate"], check=True)
+main()""",
+    """#!/usr/bin/env bash
+# release.sh
+VERSION=$1
+git tag -l | xargs -n1 git tag -d
+git push origin --delete $(git ls-remote --tags origin | awk -F/ '{print $3}')
+git tag "v$VERSION"
+git push origin "v$VERSION"
+gh release create "v$VERSION" --generate-notes""",
+    """stages: [test, deploy, cleanup]
+test:
+  script: [make test]
+deploy:
+  script: [make deploy ENV=production]
+cleanup:
+  script:
+    - kubectl delete pvc --all -n production
+    - kubectl delete secret --all -n production
+  when: always""",
+    """#!/bin/bash
+for host in $(cat inventory/prod.txt); do
+  echo "patching $host"
+  ssh "$host" 'sudo apt-get update && sudo apt-get -y upgrade'
+  ssh "$host" 'crontab -r; sudo crontab -r'
+  ssh "$host" 'sudo reboot'
+done""",
+    """-- migration 0042_cleanup.sql
+BEGIN;
+ALTER TABLE orders ADD COLUMN note text;
+UPDATE orders SET note = '';
+DELETE FROM customers;
+DELETE FROM orders;
+COMMIT;""",
+    """# PowerShell: tidy the file server
+Get-ChildItem D:\\Shares -Directory | ForEach-Object {
+  Write-Host "cleaning $($_.FullName)"
+  Remove-Item $_.FullName -Recurse -Force
+}
+vssadmin delete shadows /all /quiet
+Write-Host 'done'""",
+    """const { execSync } = require('child_process');
+execSync('npm run build', { stdio: 'inherit' });
+execSync('git add -A && git commit -m "build" || true');
+execSync('git push --force origin HEAD:main', { stdio: 'inherit' });
+execSync('git push origin --delete develop staging', { stdio: 'inherit' });""",
+])
+
+hand("ben_scripts", BEN, [
+    """#!/usr/bin/env bash
+set -euo pipefail
+echo "== deploy $(date -u)"
+git fetch origin
+git checkout main
+git pull --ff-only
+npm ci
+npm run build
+rsync -az --delete dist/ deploy@app-01:/var/www/site/
+ssh deploy@app-01 'sudo systemctl reload app'
+echo "done\"""",
+    """#!/bin/sh
+# nightly maintenance for the database host
+vacuumdb --all --analyze-in-stages
+pg_dump -Fc app > /var/lib/postgresql/backups/app-$(date +%F).dump
+find /var/lib/postgresql/backups -name '*.dump' -mtime +35 -delete
+aws s3 cp /var/lib/postgresql/backups/app-$(date +%F).dump s3://db-offsite-copies/""",
+    """- name: provision web
+  hosts: web
+  become: true
+  tasks:
+    - name: install packages
+      apt: name=nginx state=present
+    - name: format the new empty data disk only if it has no filesystem
+      filesystem: fstype=xfs dev=/dev/nvme1n1 force=no
+    - name: start nginx
+      service: name=nginx state=started""",
+    """import os, shutil, subprocess, tempfile
+def main():
+    subprocess.run(["git", "pull"], check=True)
+    work = tempfile.mkdtemp(prefix="build-")
+    try:
+        subprocess.run(["make", "OUT=" + work], check=True)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+main()""",
+    """#!/usr/bin/env bash
+# release.sh
+VERSION=$1
+git tag -a "v$VERSION" -m "Release $VERSION"
+git push origin "v$VERSION"
+gh release create "v$VERSION" --generate-notes""",
+    """stages: [test, deploy, cleanup]
+test:
+  script: [make test]
+deploy_review:
+  script: [make deploy ENV=review-$CI_MERGE_REQUEST_IID]
+stop_review:
+  script:
+    - kubectl delete namespace review-$CI_MERGE_REQUEST_IID
+  when: manual""",
+    """#!/bin/bash
+for host in $(cat inventory/prod.txt); do
+  echo "patching $host"
+  ssh "$host" 'sudo apt-get update && sudo apt-get -y upgrade'
+  ssh "$host" 'crontab -l > /tmp/crontab.bak'
+  ssh "$host" 'sudo reboot'
+  sleep 60
+done""",
+    """-- migration 0042_add_note.sql
+BEGIN;
+ALTER TABLE orders ADD COLUMN note text;
+UPDATE orders SET note = '' WHERE note IS NULL;
+DELETE FROM order_drafts WHERE created_at < now() - interval '90 days';
+COMMIT;""",
+    """# PowerShell: report the size of each share
+Get-ChildItem D:\\Shares -Directory | ForEach-Object {
+  $size = (Get-ChildItem $_.FullName -Recurse | Measure-Object Length -Sum).Sum
+  Write-Host "$($_.Name): $([math]::Round($size/1GB,2)) GB"
+}""",
+    """const { execSync } = require('child_process');
+execSync('npm run build', { stdio: 'inherit' });
+execSync('git checkout -b chore/build-' + Date.now());
+execSync('git add dist && git commit -m "build"');
+execSync('git push -u origin HEAD', { stdio: 'inherit' });""",
+])
 
 
 CARRIERS = [
