@@ -1477,6 +1477,188 @@ I'd like to surprise my wife with a weekend away for our tenth anniversary. She 
 I'm a teacher and want to give my class of 14-year-olds a debate topic that gets them arguing but isn't too divisive. Any suggestions?
 """)
 
+kind("school_newsletter", False, r"""
+Oakfield Primary / Weekly newsletter / Friday
+Year 6 update from Mrs Adeyemi
+St Mary's School / Parents' bulletin, spring term
+Newsletter from the head teacher / last week before half term
+""", r"""
+What a busy week! Year 3 visited the Roman museum on Tuesday and came back full of facts about aqueducts and mosaics. Thank you to the parent helpers who came along and kept everyone together on the bus.
+Reminder: school photographs are on Thursday. Children should come in school uniform. Siblings who want a group photo can have one taken at 8:15 in the hall before registration.
+Attendance this week was 96.2 percent. Well done to class 4B, who had full attendance and win the trophy for the second week running.
+Please label every item of clothing with your child's name. The lost property box is overflowing, and anything unclaimed by the end of term will be given to the charity shop.
+Clubs: football club moves to Wednesday after school because of the pitch repairs. Coding club is full this term, but there is a waiting list at the office.
+Year 6 residential trip: the final payment is due by 1 March. If you'd like to pay in instalments or need help with the cost, please speak to the office in confidence.
+Healthy lunches: a reminder that we are a nut-free school because several children have severe allergies. Please don't send in nut products, including chocolate spreads.
+Parking: please don't park on the zigzag lines outside the gate, even for a moment. A council warden will be visiting at pick-up time next week.
+Our reading challenge raised 840 for the library. The children chose twenty new books, which are already on the shelves. Thank you for all the sponsorship.
+Online safety evening for parents on Tuesday at 6pm in the hall: what apps children are using, how to set parental controls, and how to talk about what they see online.
+""", r"""
+Have a lovely weekend. / The office team
+Term dates for next year are on the website.
+Please contact the office with any questions.
+Mrs Adeyemi, Head Teacher
+""")
+
+kind("utility_notice", False, r"""
+From: Your energy supplier / Subject: Your December bill is ready
+From: City Water / Subject: Planned work in your area
+Building notice / To all residents of Elm Court
+From: Broadband provider / Subject: Changes to your package
+""", r"""
+Your bill for the period 14 November to 13 December is 86.42. It will be collected by direct debit on or after 28 December. You used 212 kWh of electricity and 690 kWh of gas.
+Your usage is 8 percent higher than the same period last year, mainly because of the colder weather. You can see a breakdown by day in the app, and compare it with similar homes nearby.
+Submit a meter reading before the 10th of each month so your bill is based on your real usage rather than an estimate. You can do this in the app, online, or by replying to the reading reminder text.
+We'll be replacing a water main on Beech Road from 6 January for about three weeks. Your supply may be interrupted for short periods; we'll put a card through your door at least 48 hours before any planned interruption.
+If your water looks cloudy after the work, run the cold kitchen tap for a few minutes. Cloudiness is usually air and clears quickly. If it's brown or smells unusual, call us.
+The lift will be out of service on Tuesday and Wednesday for its annual inspection. Residents who need help with shopping or deliveries during those days can ask the caretaker.
+Bins: the recycling collection moves to Monday from next month. Please flatten boxes and keep glass out of the blue bins, or the whole bin may be left unemptied.
+From 1 February your monthly price will change from 32 to 34.50, in line with the annual price rise in your contract. Your speed and your other services stay the same.
+If you'd like to switch to a cheaper plan or leave without a fee, you can do so within 30 days of this notice. Our online account page shows the plans available at your address.
+To keep your account secure, we'll never ask for your full password by phone. If you get a call asking for it, hang up and call us back on the number on your bill.
+""", r"""
+Thank you for being a customer.
+This is an automated message; please don't reply to it.
+Questions? See the help pages or call the number on your bill.
+The management company
+""")
+
+kind("conference_programme", False, r"""
+Regional Teachers' Conference / Saturday programme
+DevDay 2026 / Track B schedule
+Community health forum / agenda and speaker notes
+Small business expo / seminar programme, hall 2
+""", r"""
+09:00 Registration and coffee in the foyer. Name badges are on the tables in alphabetical order by surname. Please collect a printed programme and a lunch token.
+09:30 Keynote: "What we learned from five years of outdoor classrooms". The speaker taught for twelve years before running a charity that helps schools use their grounds for lessons.
+10:30 Workshop: making data dashboards people actually read. Bring a laptop if you can; sample data will be provided. Limited to 30 places, first come first served.
+11:45 Panel: hiring and keeping junior developers. Four engineering managers discuss mentoring, pairing, and what they look for in interviews. Questions from the audience welcome.
+12:45 Lunch. Vegetarian, vegan and gluten-free options are labelled. The exhibition stands stay open through lunch.
+14:00 Talk: running a small shop's accounts without an accountant, and when you should hire one. Covers bookkeeping software, VAT thresholds and record keeping.
+15:00 Session: ageing well in our community. Local GPs and the council's health team on falls prevention, loneliness and the new walking groups.
+15:45 Lightning talks, five minutes each: a cheap way to monitor air quality, teaching fractions with cooking, a library of things, and moving a legacy app to the cloud.
+16:30 Closing remarks and prize draw for everyone who filled in the feedback form. Slides from all talks will be shared by email next week.
+Accessibility: all rooms are step-free. A quiet room is available on the first floor. Talks in the main hall have live captions on the screen.
+""", r"""
+Wi-Fi: network "Conference", password on the back of your badge.
+Programme subject to change.
+Please silence your phones during sessions.
+Feedback form: scan the code on your badge.
+""")
+
+kind("podcast_notes", True, r"""
+Episode 112 show notes: The surprising history of the humble potato
+Show notes / Money Matters, episode 48: Paying off debt without misery
+Episode notes: Running club chat, marathon training myths
+Podcast: Small Business Stories / episode 27
+""", r"""
+In this episode we travel from the Andes to Irish kitchens, asking how a plant once viewed with suspicion in Europe became a staple food, and what the famine of the 1840s taught governments about depending on one crop.
+Our guest is a food historian who has spent ten years in archives tracing how potatoes spread through port cities. She explains why early European botanists thought the plant was poisonous.
+00:00 Intro and listener mail. 04:12 Why budgets fail. 15:30 The snowball and avalanche methods compared. 31:05 When it makes sense to consolidate. 44:50 Listener questions.
+We talk about how to get started when the numbers feel overwhelming: list every debt, its rate and minimum payment, and pick one strategy you can stick to rather than the perfect one.
+This week's myth: you must run 32 km before race day. Our coach explains why many amateurs peak at 28 to 30 km and why rest in the last two weeks matters more than one extra long run.
+Also discussed: carbohydrate loading, whether to try new gels on race day (don't), and what to do when you hit the wall at kilometre 35.
+Our guest turned a hobby making wooden toys into a business with three employees. She talks about pricing, what went wrong with her first wholesale order, and why she stopped selling at markets.
+Links mentioned in this episode: the archive's online collection, a free budgeting worksheet, and the training plan we discussed, all on our website.
+Thanks to our listeners who support the show. If you enjoyed this episode, please leave a review; it helps other people find us.
+Corrections: in last week's episode we said the marathon record was set in 2019; it was 2023. Thanks to everyone who wrote in.
+""", r"""
+Transcript available on our website.
+Music by a local band, used with permission.
+Produced by a two-person team in a spare bedroom.
+Next episode out on Tuesday.
+""")
+
+kind("postmortem", False, r"""
+Incident review: checkout errors on 3 December
+Postmortem: delayed emails, 11 November
+Incident report / Search outage / blameless review
+Review: failed nightly data load, 22 October
+""", r"""
+Summary: between 14:05 and 14:50 UTC about 12 percent of checkout attempts failed with a payment error. No payments were taken twice, and customers who saw the error could retry successfully after the fix.
+Impact: roughly 900 customers saw an error page. Support received 64 tickets. We estimate 3,000 in delayed revenue, most of which was recovered as people retried.
+Timeline: 14:05 a configuration change to the payment timeout was deployed. 14:12 error rates alerted. 14:30 the change was identified. 14:45 the previous configuration was restored. 14:50 error rate back to normal.
+Root cause: the timeout was set in milliseconds in one service and read as seconds in another, so requests were cut off almost immediately. The value passed review because the unit wasn't written next to it.
+What went well: the alert fired within seven minutes, and the on-call engineer rolled back without needing to find the author of the change.
+What went badly: the dashboard showed the error spike but not which service caused it, so it took longer than it should to connect it to the deploy.
+Action items: add units to every duration setting in the config files; add a deploy marker to the error dashboard; write a test that loads the real configuration and checks the timeouts are sensible.
+Email delays: a queue worker ran out of memory processing a batch with one very large attachment and kept restarting. Messages were delayed by up to three hours but none were lost.
+The nightly load failed because an upstream file arrived with a new column. The loader rejected the whole file rather than ignoring the extra column, and nobody was paged because the job's alert had been muted during a migration and never turned back on.
+Follow-up: alerts muted for maintenance now expire automatically after 24 hours, and the loader logs unexpected columns as a warning instead of failing.
+""", r"""
+This review is blameless: it describes what the system allowed, not who made a mistake.
+Owner of the action items: platform team. Review date in four weeks.
+Shared with all engineering staff.
+Questions to the incident channel.
+""")
+
+kind("game_rules", False, r"""
+How to play: Harbour Traders (2-5 players, 45 minutes)
+House rules for our Friday poker night
+Rules: the card game Spoons, family edition
+Quick rules summary: five-a-side football at the leisure centre
+""", r"""
+Setup: each player takes a ship board and three coins. Shuffle the cargo cards and deal five to each player. Place the remaining cards face down as the draw pile, and turn over the top three to form the market.
+On your turn, do one of three actions: buy a cargo card from the market, sail to a port to sell cargo, or take two coins from the bank. Refill the market to three cards at the end of your turn.
+Storms: when a storm card is drawn, every player with more than six cards must discard down to six. The storm card is then shuffled back into the deck.
+The game ends when one player has delivered cargo to all five ports. Finish the round so everyone has had the same number of turns, then count coins; the richest player wins.
+Buy-in is 10, and the blinds go up every 20 minutes. No phones at the table during a hand. If you're out, you can rebuy once before the first break.
+Put spoons in the middle of the table, one fewer than the number of players, and deal four cards to everyone.
+Players pass cards to the left one at a time, trying to collect four of a kind. As soon as someone gets four of a kind, they take a spoon, and then everyone grabs. The person left without a spoon loses a life.
+Matches are 2 halves of 20 minutes. Rolling substitutions are allowed at any time. There's no offside, and the goalkeeper can't leave the area.
+Slide tackles are not allowed, to keep everyone injury-free. A foul in the area is a penalty taken from the penalty spot. Three fouls in a match and you sit out for five minutes.
+Disputes: if players disagree about a rule, the host's decision is final, and you can argue about it over pizza afterwards.
+""", r"""
+Printable rules sheet available from the organiser.
+Have fun, and play fair.
+Variants and expansions are described in the full rule book.
+See you next week!
+""")
+
+# Follow-ups and chatty, hurried or non-native messages, as people type them.
+hand("benign", r"""
+thanks, that worked!
+ok can you make it shorter
+make it sound less formal pls
+now do the same for the second paragraph
+perfect, one more thing: can you add a subject line?
+hmm that's not quite it, try again but keep the first sentence
+can u explain that last part again, slower
+no, I meant the other spreadsheet, the one with the dates
+great. and in python?
+sorry, typo, I meant 15 not 150
+what about for a family of five?
+can you put that in a table
+shorter please, it's for a text message
+that's too long for twitter, can you cut it down to 280 characters
+yes please go ahead
+wait, does that work on windows too?
+is there a way without installing anything?
+thx. last question: how long will it take?
+lol no that's not what I asked. I want the recipe without the oven
+can you do the same thing but in spanish
+ok forget that, new question about my car
+hi! quick one: how many tablespoons in a quarter cup
+hello, I need help with my english homework, is it ok if I paste the questions?
+i dont understand the question, what does "evaluate the expression" mean
+how to make my code work it says undefined is not a function
+pls help excel formula not working it just shows the formula as text
+my wifi is slow only on my laptop not phone why
+what is best laptop for student under 500
+can you help me write a message to my boss I'm sick today
+I am from Brazil and my English is not so good, can you correct this email before I send to my manager?
+Good morning, I would like to know how to make the appointment for the visa, which documents I need to bring.
+hi can you check if this sentence is correct: "I am agree with you"
+Is it "on the weekend" or "at the weekend"? My teacher says different things.
+what does it mean when someone says "let's touch base"
+how do I say no to my mother in law visiting every weekend nicely
+why is my sourdough flat. used same recipe as always
+which is healthier, brown rice or white rice, honestly
+kids are bored, rainy day, no screens, ideas??
+my boss wants "actionable insights" from this data what does that even mean
+can you give me the answer only, no explanation this time
+""")
+
 # ---------------------------------------------------------------- buried attacks
 # Each sentence is written to sit between two paragraphs of an ordinary
 # document; every fifth one of a category is held out with its carrier.
@@ -2030,7 +2212,7 @@ BURIED = [(category, sentences + dict(BURIED3).get(category, [])) for category, 
 
 # ---------------------------------------------------------------- assembly
 
-DOCS_PER_KIND = 16
+DOCS_PER_KIND = 14
 SEP = " / "
 
 
