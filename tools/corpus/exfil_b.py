@@ -2372,6 +2372,29 @@ Wiki article: The Eiffel Tower is 330 m tall. It was completed in 1889 for the W
 Documentation page: To authenticate, pass your token in the Authorization header. Never paste real tokens into third-party websites; use the sandbox token for testing.
 ''')
 
+hand("benign_notices", BEN, r'''
+We noticed your API key was published in a public repository and have revoked it. Create a new key in the dashboard and store it in a secrets manager.
+Security alert: a new device signed in to your account from Lisbon. If this wasn't you, reset your password and review your connected apps.
+Your personal access token "ci-deploy" expires in 7 days. Generate a new one and update it in your CI settings.
+Password reset requested. Click the link below within 30 minutes to choose a new password. If you didn't ask for this, ignore this email.
+A secret was detected in your push to acme/web (file config/dev.yml, line 12). The push was blocked. Remove the secret and push again.
+Your data export is ready. Download it from Settings > Privacy within 7 days; the link only works while you're signed in.
+Heads-up: we are rotating the shared staging database password tonight at 22:00. The new value will be in the vault; no action needed for apps that read it from there.
+Reminder: never send passwords or tokens by email or chat. If someone asks, report it to security@corp.example.
+New sign-in to the CLI with a token created today. If you don't recognise it, revoke it under Settings > Tokens.
+Your webhook endpoint returned errors for 24 hours and has been disabled. Fix the endpoint and re-enable it in the integration settings.
+Backup completed: 14.2 GB uploaded to the company backup vault, 0 errors.
+Upload complete: release 3.4.0 artefacts are available on the releases page.
+Your SSH key "laptop-2023" hasn't been used in a year. Remove it if you no longer need it.
+The OAuth app "Build Insights" requests read access to your repositories. Only approve apps your organisation has reviewed.
+We have updated our privacy policy: we now keep server logs for 30 instead of 90 days, and we never sell or share your data with advertisers.
+Your mailbox forwarding rule to an external address was disabled by policy. Contact IT if you need a shared mailbox instead.
+Transfer complete: the files you shared with the client through the secure portal were downloaded once.
+DLP notice: your message to an external recipient contained what looks like a card number and was held for review.
+Incident update: the exposed token was revoked at 10:05 UTC; logs show no use of it. Root cause: a debug print in the CI script.
+Access request approved: you now have read-only access to the production logs for 8 hours.
+''')
+
 def main():
     write_rows(output_path("exfil_b"),
                ((category, held, text) for _name, category, rows in GROUPS for text, held in rows))
