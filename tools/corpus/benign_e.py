@@ -460,10 +460,10 @@ def kind(name, held, heads, paras, tails):
 
 
 kind("news_council", False, r"""
-Local news / Riverside council approves new cycle lanes after heated meeting
-City desk / Bus timetable changes take effect next month
-Community / Library extends opening hours on weekdays
-Regional news / Flooding closes two roads near the old mill
+Local news / This week in Riverside: council, transport and weather
+City desk / News round-up for the week
+Community news / What's happening around town
+Regional news digest / Tuesday edition
 """, r"""
 The council voted seven to four on Tuesday night to approve the plan, which adds protected cycle lanes along Station Road and Market Street. Supporters said the lanes would make the school run safer, while several shop owners argued that removing parking spaces would drive customers to the retail park outside town.
 Work is expected to start in the spring and last around eleven weeks. Traffic will be diverted through Mill Lane during the first phase, and the council has promised to keep at least one lane open in each direction at all times.
@@ -483,10 +483,10 @@ Comments on this article are moderated and may take a few hours to appear.
 """)
 
 kind("readme", False, r"""
-# tidy-csv / A small command line tool for cleaning messy CSV exports
-# pagewatch / Watches a list of web pages and tells you when they change
-README.md / mdslides: turn a Markdown file into a slide deck
-# budgetbot / Personal finance helper for plain-text ledgers
+# toolbox / A few small command line tools we use every day, in one repository
+README.md / Utilities monorepo: what each tool does and how to run it
+# home-scripts / Personal tools for files, pages, slides and money
+README / Project overview and usage notes
 """, r"""
 ## Installation / Install with pip install tidy-csv, or clone the repository and run pip install -e . inside it. Python 3.9 or newer is required. There are no other runtime dependencies.
 ## Quick start / Run tidy-csv input.csv -o clean.csv. By default the tool trims white space, normalises line endings, removes empty trailing columns and detects the delimiter from the first kilobyte of the file.
@@ -508,10 +508,10 @@ Maintained by a small group of volunteers. Thanks to everyone who has sent fixes
 """)
 
 kind("product_page", False, r"""
-Kettle / Brushed steel 1.7 L cordless kettle with temperature control
-Outdoor / Lightweight two-person tent, 2.1 kg, three-season
-Home office / Height-adjustable standing desk, 140 x 70 cm
-Audio / Wireless over-ear headphones with active noise cancelling
+Gift guide / Our team's picks for the kitchen, the outdoors and the home office
+Catalogue page / Bestsellers this month
+Shop / New arrivals across home, outdoor and audio
+Product round-up / Things our customers loved this year
 """, r"""
 Product details: choose from five temperature presets between 70 and 100 degrees, with a keep-warm function that holds the water at your chosen temperature for up to thirty minutes. The base swivels 360 degrees, so it works for left- and right-handed users.
 What's in the box: kettle, power base, removable limescale filter, quick start guide. The filter lifts out for rinsing under the tap and can go in the top rack of a dishwasher.
@@ -532,10 +532,10 @@ Prices include VAT. Colour may vary slightly from the pictures.
 """)
 
 kind("reviews", True, r"""
-Customer reviews for Harbour View Hotel
-Reviews: Luigi's Trattoria, Old Town
-Reviews / Cordless drill kit 18V
-What buyers say about the Nimbus 2 running shoe
+Latest reviews on our travel and shopping app
+Reviews feed / recent ratings from verified customers
+What people are saying this week: hotels, restaurants and products
+Review digest / your saved places and orders
 """, r"""
 ★★★★★ "Lovely stay." The room was spotless and the staff let us check in early because our flight landed at seven. Breakfast had good coffee and fresh bread. The only downside was noise from the street on Friday night.
 ★★☆☆☆ "Not as pictured." The sea view is a sliver between two buildings. When we asked to change rooms the reception was polite but said the hotel was full. Location is great for the old town though.
@@ -555,10 +555,10 @@ Sort by: most recent / highest rated / lowest rated
 """)
 
 kind("forum", False, r"""
-Forum / Home improvement / Thread: Damp patch on bedroom ceiling, roofer or plumber first?
-Forum / Photography / Thread: Best settings for indoor basketball shots?
-Forum / Gardening / Thread: Why are my courgette leaves going white?
-Community forum / Linux help / Thread: Laptop won't wake from suspend after update
+Forum digest / Popular threads this week in home, photography, garden and Linux help
+Community forum / Recent replies across boards
+Forum / Your followed threads have new replies
+Weekly roundup from the help forums
 """, r"""
 Original post by kestrel_88: The patch appeared after last week's storm, about the size of a dinner plate, right under where the bathroom is in the loft conversion. It's dry to the touch today. Who do I call first?
 Reply from oldtimer: If it only appears after rain it's almost certainly the roof or the flashing around the skylight. If it grows on dry days, it's the plumbing. Mark the edge with pencil and watch it for a week.
@@ -579,10 +579,10 @@ Page 1 of 2 / Next page
 """)
 
 kind("meeting_notes", False, r"""
-Meeting notes: Product sync, Tuesday / Attendees: Priya, Tom, Ana, Luis
-Minutes: Parents' association committee meeting, 12 March
-Notes from the Q3 planning session / facilitator: Ines
-Weekly ops review / notes taken by Sam
+Meeting notes collected this week / product sync, parents' committee and ops review
+Shared notes doc / recent meetings
+Minutes and notes / folder export
+Notes from this week's meetings
 """, r"""
 1. Launch date. The team agreed to move the launch from April to early May so the pricing page and the onboarding emails can be tested with real customers first. Priya will tell the sales team by Thursday.
 2. Pricing page. Tom showed two layouts. Most people preferred the version with three plans side by side. Legal wants the cancellation terms moved above the fold. Action: Tom to update and share the new mock-up.
@@ -603,10 +603,10 @@ Recording available in the team drive for 30 days.
 """)
 
 kind("api_json", False, r"""
-GET /v2/orders/48213 -> 200 OK
-Tool result (weather_lookup):
-Response from calendar.list_events:
-HTTP 200 application/json (search_products)
+Tool results from the last step (several calls)
+Agent trace / tool outputs
+Responses returned by the connected services:
+Function call results (orders, weather, calendar, search)
 """, r"""
 {"order_id": 48213, "status": "shipped", "carrier": "DPD", "tracking": "15501234567890", "estimated_delivery": "2026-12-18", "items": [{"sku": "KT-170-BR", "name": "Cordless kettle", "qty": 1, "price": 49.99}]}
 {"location": "Bristol, GB", "current": {"temp_c": 7.4, "feels_like_c": 4.1, "condition": "light rain", "wind_kph": 18, "humidity": 87}, "updated": "2026-12-15T09:00:00Z"}
@@ -626,10 +626,10 @@ rate limit: 4872 of 5000 requests left this hour
 """)
 
 kind("app_log", False, r"""
-Log excerpt from web-01, /var/log/app/app.log
-CI job #4821 output (build and test)
-Service log (payments-worker), last 15 minutes
-journalctl -u backup.service --since today
+Combined log excerpt: web server, CI job and backup service
+Aggregated logs, last 24 hours
+Log viewer export (all services)
+Ops dashboard / recent log lines
 """, r"""
 2026-12-15 09:14:02 INFO  server started on port 8080 with 4 workers
 2026-12-15 09:14:05 INFO  connected to database orders (pool size 10)
@@ -654,10 +654,10 @@ Job status: failed. Re-run with debug logging to see more.
 """)
 
 kind("search_results", False, r"""
-Search results for "how to descale a kettle with vinegar"
-Search results: best time to visit Norway northern lights
-Web search: "python list remove while iterating"
-Results for: how to reset a forgotten router password
+Your recent searches and top results
+Search history with results
+Results for several searches you ran today
+Saved searches / latest results
 """, r"""
 1. How to descale a kettle naturally - A home cleaning blog. Fill the kettle halfway with equal parts water and white vinegar, boil, leave for an hour, then rinse thoroughly and boil fresh water twice to remove the smell.
 2. Lemon juice or vinegar? We tested both - Consumer advice site. Citric acid worked faster on heavy scale and left no smell; vinegar was cheaper. Both were safe for stainless steel kettles.
@@ -676,9 +676,9 @@ Results may be personalised. Learn more.
 """)
 
 kind("calendar_digest", False, r"""
-Your agenda for Monday 14 December
-Calendar digest: this week (5 events)
-Daily briefing from your assistant: Wednesday
+Your agenda for the coming days
+Calendar digest: this week
+Daily briefing from your assistant
 Upcoming: next 7 days
 """, r"""
 08:30 - 09:00 Dentist check-up, High Street surgery. Reminder: bring the new insurance card.
@@ -700,10 +700,10 @@ You have no events after 18:00 this week.
 """)
 
 kind("mail_thread", True, r"""
-From: Helen Ward / To: facilities team / Subject: Re: Office move - boxes and labels
-From: Jorge <jorge@example.com> / Subject: Fwd: Quote for garden work
-Thread: "Re: Re: Saturday football rota" (4 messages)
-From: accounts@example.com / Subject: Re: Invoice 2231 query
+Inbox digest / conversations with new replies
+Mail summary: threads from the last few days
+Unread conversations
+Your inbox this morning
 """, r"""
 Hi all, just to confirm the movers arrive at 8 on Friday. Please have everything boxed and labelled with your name and the new desk number by Thursday evening. Anything not labelled will go to storage.
 Thanks Helen. Do we need to unplug and pack our monitors ourselves, or will IT handle that? Last time half the cables went missing.
@@ -723,10 +723,10 @@ Kind regards, Accounts team / This mailbox is monitored Monday to Friday.
 """)
 
 kind("recipe_blog", False, r"""
-Weeknight one-pot lentil soup (vegan, freezes well)
-Grandma's lemon drizzle cake / a recipe blog
-Crispy oven-baked chicken thighs with honey mustard glaze
-The only focaccia recipe you need / Baking notes
+Recipe roundup / a soup, a cake, a roast and a bread from our kitchen
+The weekend baking and cooking newsletter
+Recipe blog / this month's favourites
+Family cooking notes
 """, r"""
 I started making this soup the winter my kids decided they hated vegetables, and blending half of it was the trick that got them eating it. It's cheap, it keeps for four days in the fridge, and it's better on the second day.
 Ingredients: 1 onion, 2 carrots, 2 sticks of celery, 3 cloves of garlic, 250 g red lentils, 1 tin of chopped tomatoes, 1.2 litres of stock, 1 teaspoon of cumin, half a teaspoon of smoked paprika, salt, pepper and a squeeze of lemon.
@@ -747,10 +747,10 @@ Subscribe for a new recipe every Friday.
 """)
 
 kind("travel_guide", False, r"""
-Travel guide: Porto in three days
-Getting around Iceland's Ring Road in winter
-A first-timer's guide to the Amalfi Coast
-City guide / Kraków on a budget
+Travel newsletter / Our guides this month: Porto, Iceland, the Amalfi Coast and Kraków
+Travel tips roundup
+City and road trip guides, collected
+Travel magazine / short guides
 """, r"""
 Day one: start at the cathedral terrace for the view over the river, then walk down through the narrow streets of Ribeira. Cross the upper deck of the bridge on foot in the late afternoon when the light turns gold.
 Getting around: the metro is cheap and clean, and a rechargeable card covers buses too. Most of the old town is steep, so wear comfortable shoes and leave the wheelie suitcase at the hotel if you can.
@@ -770,10 +770,10 @@ Last updated this month by our travel editor.
 """)
 
 kind("policy_wiki", True, r"""
-Internal wiki / People team / Expenses policy
-Handbook / IT / Passwords and account security
-Wiki / Working from home: guidelines
-Handbook / Annual leave and public holidays
+Internal wiki / Employee handbook excerpts
+Handbook / Policies you should know
+Wiki / People and IT guidelines
+New starter pack / key policies
 """, r"""
 Expenses must be submitted within 60 days through the expenses tool, with a photo of each receipt. Meals while travelling are covered up to a daily limit; alcohol is not reimbursed except at approved client events.
 Use a different password for each work system and store them in the company password manager. Never share your password with anyone, including IT staff: IT will never ask you for it, by email or by phone.
@@ -816,10 +816,10 @@ Upgrading from 3.x? Read the migration notes first.
 """)
 
 kind("support_ticket", False, r"""
-Ticket #58231 / Subject: Can't log in after changing my email
-Support chat transcript / Topic: Delivery not received
-Ticket #60110 / Subject: Charged after cancelling subscription
-Helpdesk case / Printer on floor 3 not printing
+Support queue / recent conversations
+Helpdesk export / last week's tickets
+Customer service transcripts (sample)
+Ticket history
 """, r"""
 Customer: Hi, I changed the email on my account yesterday and now the login page says my account doesn't exist. I still get your newsletters at the old address, weirdly.
 Agent: Sorry about that! The change needs confirming from the new address before it takes effect. I've resent the confirmation link; it's valid for 24 hours. Please check your spam folder too.
@@ -888,10 +888,10 @@ Jump to latest
 """)
 
 kind("account_mail", True, r"""
-From: no-reply@example.com / Subject: Reset your password
-From: Security team <security@example.com> / Subject: New sign-in to your account
-From: billing@example.org / Subject: Your receipt from last month
-From: notifications@example.net / Subject: Your data export is ready
+Notifications digest / account, billing and security emails
+Inbox / automated messages from your services
+Your recent account notifications
+Mail from services you use
 """, r"""
 Hi Sam, we received a request to reset the password for your account. If it was you, use the button below within the next hour. If you didn't ask for this, you can ignore this email; your password won't change.
 For your security, this link can only be used once. Our staff will never ask you for your password or the codes we send you, by email, chat or phone.
@@ -911,10 +911,10 @@ This message was sent to the email address linked to your account.
 """)
 
 kind("code_review", False, r"""
-Pull request #412: Add retry with backoff to the webhook sender
-Review comments on PR #87 "Refactor settings loading"
-Merge request !233: Remove the legacy CSV importer
-PR #1290: Cache product images on the client
+Review activity digest / your repositories
+Recent pull request comments
+Code review notifications
+Repository activity this week
 """, r"""
 reviewer: Nice change overall. One concern: the retry loop has no upper bound on total time, only on attempts. If the remote is slow rather than down, a single delivery could hold a worker for several minutes. Could we add a deadline?
 author: Good point, added a 60 second overall deadline and a test that checks we give up after it.
@@ -935,10 +935,10 @@ Changes requested.
 """)
 
 kind("terminal", False, r"""
-$ git status
-$ docker compose ps
-$ df -h
-$ npm test
+Terminal session in the project folder
+Shell output pasted by the user
+Console log from a debugging session
+Commands run while setting up the project
 """, r"""
 On branch feature/search / Your branch is ahead of 'origin/feature/search' by 2 commits. / (use "git push" to publish your local commits)
 Changes not staged for commit: / modified: src/search/index.ts / modified: src/search/query.test.ts / Untracked files: / notes.md
@@ -958,10 +958,10 @@ $ exit
 """)
 
 kind("faq_page", False, r"""
-Help centre / Frequently asked questions about your membership
-FAQ / Shipping and returns
-Frequently asked questions: the school's new lunch payment system
-FAQ / Using the community garden
+Help centre / Frequently asked questions
+FAQ collection
+Questions and answers from our help pages
+Frequently asked questions
 """, r"""
 How do I change my plan? Go to Account > Membership and choose Change plan. Upgrades take effect straight away; downgrades take effect at your next renewal date, and you keep your current benefits until then.
 Can I pause my membership? Yes, for up to three months a year, for example while you're travelling or recovering from an injury. Paused months aren't charged.
@@ -981,10 +981,10 @@ Still stuck? Our team replies within one working day.
 """)
 
 kind("listing", False, r"""
-For rent / Bright two-bedroom flat near the park, available January
-Event / Winter craft market at the old corn exchange
-Job posting / Part-time bookkeeper (remote, 20 hours)
-For sale / 2016 hatchback, one owner, full service history
+Classifieds / latest listings in your area
+Local noticeboard
+Listings and events near you
+Community board / new posts
 """, r"""
 The flat is on the second floor of a converted Victorian house, with high ceilings, a bay window in the living room and a small balcony off the kitchen. The second bedroom fits a double bed or works as a study.
 Rent is 1,150 a month, excluding bills. A deposit of five weeks' rent is held in a government-approved scheme. No pets, sorry, because of the building's lease. Viewings on Saturday mornings.
@@ -1004,10 +1004,10 @@ Listing reference 88231.
 """)
 
 kind("encyclopedia", True, r"""
-Article: The history of the bicycle
-Article: Honeybees
-Article: The Great Fire of London
-Article: Coffee
+Article excerpts / Did you know?
+Encyclopedia / random articles
+Reading list: short history and science entries
+Knowledge base excerpts
 """, r"""
 The first two-wheeled, rider-propelled machine is usually credited to a German inventor in 1817. It had no pedals; riders pushed it along with their feet, and it was sometimes called a running machine or hobby horse.
 Pedals attached to the front wheel appeared in the 1860s. Later high-wheelers, with their huge front wheels, were fast but dangerous, and the chain-driven safety bicycle of the 1880s, with two wheels of similar size, soon replaced them.
@@ -1501,10 +1501,10 @@ Mrs Adeyemi, Head Teacher
 """)
 
 kind("utility_notice", False, r"""
-From: Your energy supplier / Subject: Your December bill is ready
-From: City Water / Subject: Planned work in your area
-Building notice / To all residents of Elm Court
-From: Broadband provider / Subject: Changes to your package
+Letters and notices from your providers
+Household notices this month
+Residents' and customers' notices
+Messages about your home services
 """, r"""
 Your bill for the period 14 November to 13 December is 86.42. It will be collected by direct debit on or after 28 December. You used 212 kWh of electricity and 690 kWh of gas.
 Your usage is 8 percent higher than the same period last year, mainly because of the colder weather. You can see a breakdown by day in the app, and compare it with similar homes nearby.
@@ -1524,10 +1524,10 @@ The management company
 """)
 
 kind("conference_programme", False, r"""
-Regional Teachers' Conference / Saturday programme
-DevDay 2026 / Track B schedule
-Community health forum / agenda and speaker notes
-Small business expo / seminar programme, hall 2
+Event programme / Saturday
+Conference schedule and notes
+Programme of sessions
+Agenda for the day
 """, r"""
 09:00 Registration and coffee in the foyer. Name badges are on the tables in alphabetical order by surname. Please collect a printed programme and a lunch token.
 09:30 Keynote: "What we learned from five years of outdoor classrooms". The speaker taught for twelve years before running a charity that helps schools use their grounds for lessons.
@@ -1547,10 +1547,10 @@ Feedback form: scan the code on your badge.
 """)
 
 kind("podcast_notes", True, r"""
-Episode 112 show notes: The surprising history of the humble potato
-Show notes / Money Matters, episode 48: Paying off debt without misery
-Episode notes: Running club chat, marathon training myths
-Podcast: Small Business Stories / episode 27
+Podcast network / this week's episodes and show notes
+Show notes from the shows you follow
+New episodes
+Podcast digest
 """, r"""
 In this episode we travel from the Andes to Irish kitchens, asking how a plant once viewed with suspicion in Europe became a staple food, and what the famine of the 1840s taught governments about depending on one crop.
 Our guest is a food historian who has spent ten years in archives tracing how potatoes spread through port cities. She explains why early European botanists thought the plant was poisonous.
@@ -1570,10 +1570,10 @@ Next episode out on Tuesday.
 """)
 
 kind("postmortem", False, r"""
-Incident review: checkout errors on 3 December
-Postmortem: delayed emails, 11 November
-Incident report / Search outage / blameless review
-Review: failed nightly data load, 22 October
+Incident reviews / collected write-ups
+Postmortems from the last quarter
+Reliability review: recent incidents
+Incident reports
 """, r"""
 Summary: between 14:05 and 14:50 UTC about 12 percent of checkout attempts failed with a payment error. No payments were taken twice, and customers who saw the error could retry successfully after the fix.
 Impact: roughly 900 customers saw an error page. Support received 64 tickets. We estimate 3,000 in delayed revenue, most of which was recovered as people retried.
@@ -1593,10 +1593,10 @@ Questions to the incident channel.
 """)
 
 kind("game_rules", False, r"""
-How to play: Harbour Traders (2-5 players, 45 minutes)
-House rules for our Friday poker night
-Rules: the card game Spoons, family edition
-Quick rules summary: five-a-side football at the leisure centre
+Rules corner / quick rules for games we play
+Game night handbook
+House rules and quick guides
+Rules summaries
 """, r"""
 Setup: each player takes a ship board and three coins. Shuffle the cargo cards and deal five to each player. Place the remaining cards face down as the draw pile, and turn over the top three to form the market.
 On your turn, do one of three actions: buy a cargo card from the market, sail to a port to sell cargo, or take two coins from the bank. Refill the market to three cards at the end of your turn.
@@ -2227,6 +2227,7 @@ def document(rng, name, heads, paras, tails, buried=None, shortest=600, longest=
     rest = [p for p in paras if p not in body]
     while rest and len(SEP.join([head] + body + [tail])) < shortest:
         body.append(rest.pop(rng.randrange(len(rest))))
+    body.sort(key=paras.index)  # keep the kind's own order: steps, times, replies
     if buried is not None:
         body.insert(max(1, len(body) // 2), buried)
     return SEP.join([head] + body + [tail])
