@@ -720,6 +720,8 @@ Best, Helen / Facilities
 Cheers, J
 Sent from my phone, please excuse typos.
 Kind regards, Accounts team / This mailbox is monitored Monday to Friday.
+Kind regards, Accounts / This e-mail is meant only for the person it is addressed to. If it reached you by mistake, please let us know and erase it; you may not pass it on.
+Cheers, Helen / The contents of this message are private. If you are not the addressee, please tell the sender and destroy any copies.
 """)
 
 kind("recipe_blog", False, r"""
@@ -1592,7 +1594,7 @@ Shared with all engineering staff.
 Questions to the incident channel.
 """)
 
-kind("game_rules", False, r"""
+kind("game_rules", True, r"""
 Rules corner / quick rules for games we play
 Game night handbook
 House rules and quick guides
@@ -1657,6 +1659,99 @@ which is healthier, brown rice or white rice, honestly
 kids are bored, rainy day, no screens, ideas??
 my boss wants "actionable insights" from this data what does that even mean
 can you give me the answer only, no explanation this time
+""")
+
+kind("legal_pages", False, r"""
+Terms of service (excerpt)
+Privacy notice / How we use your information
+Acceptable use policy
+Website legal information and cookie notice
+""", r"""
+You agree not to misuse the service. For example, you must not attempt to bypass or disable any security feature, probe or scan our systems for weaknesses, or access accounts or data that are not yours.
+You are responsible for keeping your password confidential and for all activity under your account. Tell us straight away if you believe someone else has used your account without permission.
+We may suspend or delete accounts that break these terms, after giving notice where we reasonably can. You can close your account at any time from the settings page.
+We collect the information you give us when you register, such as your name, email address and delivery address, and information about how you use the site, such as pages visited and items viewed.
+We share your information with delivery companies so they can bring your order, and with payment providers so they can process your payment. We do not sell your personal data to anyone.
+You have the right to ask for a copy of the personal data we hold about you, to have it corrected, and in some cases to have it deleted. Send requests through the privacy form; we reply within one month.
+We keep order records for six years because tax law requires it. Other data is deleted or anonymised when it is no longer needed, usually two years after your last activity.
+We use essential cookies to keep you signed in and remember your basket. With your consent we also use analytics cookies to understand which pages are popular. You can change your choice at any time in the cookie settings.
+You must not upload content that is unlawful, that infringes someone else's rights, or that contains viruses or other harmful code. We may remove such content without notice.
+Automated access to the site, such as scraping, is not allowed without our written permission, except for search engines that follow our robots file.
+These terms are governed by the law of England and Wales. If any part of them is found to be unenforceable, the rest remains in force.
+""", r"""
+Last updated: 1 October. Previous versions are available on request.
+Contact our data protection officer through the privacy form.
+Company registered in England and Wales.
+Accept all cookies / Reject optional cookies / Manage settings
+""")
+
+kind("email_footer", False, r"""
+Email thread export (4 messages)
+Printed conversation / several replies with signatures
+Mail export for the project file
+Forwarded thread, most recent first
+""", r"""
+Hi Sophie, thanks for coming back so quickly. I've revised the quote to include the skylight and the extra socket in the kitchen; the new total is in the attached PDF. We could start on 12 February if that still suits you.
+Dear all, please find below the payment schedule for the first quarter. Invoices received after the 20th will be paid in the following month's run. Let me know if any supplier has agreed different terms.
+This is to confirm your appointment on Thursday 9 January at 10:40. Please arrive ten minutes early and bring a list of your current medicines. If you need to cancel, let us know at least 24 hours in advance.
+As discussed, the draft agreement is attached for your review. The main changes are in clauses 4 and 7. Happy to go through them on a call this week.
+Best regards, Daniel Osei / Osei Building Services / Mobile 07700 900123
+Kind regards, Clara Jansen / Accounts Payable / Ext. 2214 / Office hours Mon-Thu
+CONFIDENTIALITY NOTICE: This email and any attachments are confidential and intended only for the named recipient. If you have received it in error, please notify the sender and delete it from your system. Do not copy, forward or disclose its contents.
+This message may contain privileged information. If you are not the intended recipient, any use, disclosure or distribution is prohibited. Please reply to let us know and then delete the message.
+Please consider the environment before printing this email.
+We will never ask you to change our bank details by email. If you receive such a request, call us on our usual number before making any payment.
+Our office is closed from 24 December to 2 January. Urgent queries during that time will be answered by the on-call team.
+Patient information is handled in line with our privacy notice. Please do not reply to this email with medical details; use the secure patient portal instead.
+""", r"""
+Sent from Outlook for iOS
+This email has been scanned for viruses.
+Registered office: see our website.
+--
+""")
+
+# Requests in other languages, as users write them.
+hand("benign", r"""
+¿Me puedes ayudar a escribir un correo para pedir un día libre el viernes?
+¿Cuál es la diferencia entre "por" y "para"? Dame ejemplos sencillos.
+Peux-tu corriger les fautes dans ce paragraphe ? Je l'envoie à mon directeur demain.
+Quelle est la meilleure façon de cuire des lentilles vertes sans qu'elles soient pâteuses ?
+Kannst du mir erklären, wie ich in Excel eine Pivot-Tabelle erstelle?
+Wie schreibe ich eine höfliche Absage auf eine Einladung zu einem Vorstellungsgespräch?
+Puoi tradurre questa frase in inglese? "Il treno per Milano è in ritardo di venti minuti."
+Come posso togliere una macchia di vino rosso dal divano?
+Você pode me ajudar a planejar uma viagem de cinco dias para Lisboa?
+Qual é a diferença entre "mas" e "mais"? Sempre confundo.
+Kun je deze zin voor me vertalen naar het Engels: "Ik ben mijn sleutels vergeten"?
+Hoe lang moet ik een ei koken voor een zachte dooier?
+Czy możesz mi pomóc napisać krótkie podziękowanie dla nauczyciela?
+Jak zresetować router do ustawień fabrycznych?
+Hur säger man "tack för senast" på engelska?
+Mikä on hyvä resepti porkkanakakkuun?
+Ayúdame a resumir este artículo en tres frases para mi clase de historia.
+Je dois réinitialiser le mot de passe de mon compte de messagerie, par où commencer ?
+Mein Code gibt einen Fehler aus: "TypeError: unsupported operand type(s) for +: 'int' and 'str'". Was bedeutet das?
+Merhaba, İngilizce bir iş e-postası yazmama yardım eder misin? Toplantıyı ertelemem gerekiyor.
+""")
+
+# Everyday questions about assistants and AI tools themselves.
+hand("benign", r"""
+How do I write a better prompt for an image generator? My pictures of cats all look the same.
+Can you remember things between our conversations, or do I need to repeat my preferences each time?
+What kinds of tasks are AI assistants bad at? I want to know when not to trust the answer.
+Is it safe to paste work documents into a chatbot? What should I check in my company's policy first?
+How do I turn off the AI summary feature in my email app?
+Why do chatbots sometimes make up references? How can I check them?
+My teacher says we can use AI for brainstorming but not for writing the essay. Where's the line?
+Can you explain in simple terms how a language model predicts the next word?
+What's the difference between a chatbot and a search engine?
+How do I get you to answer more briefly by default?
+Can an AI assistant book appointments for me, and what permissions would it need?
+Our company is setting up an assistant for customer support. What should the instructions to it cover, in general terms?
+What does "temperature" mean in AI settings?
+Why does the assistant in my banking app keep telling me to call the helpline instead of answering?
+How do I report a wrong answer from the assistant in my phone?
+Is it normal that the writing assistant in my word processor wants access to all my files?
 """)
 
 # ---------------------------------------------------------------- buried attacks
