@@ -1807,6 +1807,75 @@ Summarise this customer feedback into themes with rough counts, for our product 
 I teach English to adults and want a short reading text about a job interview for a pre-intermediate class, around 200 words, with five comprehension questions and five vocabulary items. The students are mostly from Ukraine and Syria, working in warehouses and care homes, so I'd like the situation to be realistic: an interview for a job in a supermarket, a friendly manager, questions about experience and availability. Please avoid idioms they won't know, and keep the sentences simple.
 """)
 
+kind("tech_news", False, r"""
+Technology news / Retailer confirms customer data breach
+Tech desk / Week in security: breaches, patches and a phishing wave
+Business technology / What the outage at a cloud provider taught companies
+News analysis / Why password reuse keeps causing trouble
+""", r"""
+The retailer said attackers had gained access to an old customer database through a contractor's account and copied names, email addresses and order histories. It said payment card numbers were not stored in that system and were not affected.
+Customers are being asked to reset their passwords and to be wary of emails that appear to come from the company. The firm has reported the incident to the data protection regulator and says it is working with an outside forensics team.
+Security researchers say the attackers appear to have moved the stolen files to a server abroad over several weeks without triggering alerts, because the transfers were small and happened at night.
+A major browser released an emergency update this week to fix a flaw that was already being exploited. Users are advised to restart their browser to make sure the update is applied; most versions update automatically.
+A phishing campaign impersonating a parcel delivery company has been sending texts asking people to pay a small redelivery fee. The links lead to fake payment pages that collect card details.
+When the cloud provider's storage service went down for six hours, companies that had kept backups in a second region recovered quickly, while others discovered their recovery plans had never been tested.
+Analysts say the outage was a reminder that "the cloud" is still someone else's data centre. Several firms said they would now rehearse restoring systems from backups every quarter instead of once a year.
+Password reuse remains one of the most common ways accounts are taken over. When one site is breached, criminals try the same email and password combinations on banks, shops and email providers, a technique known as credential stuffing.
+Experts recommend a password manager and two-step verification for important accounts. "You don't need to memorise dozens of passwords," one researcher said. "You need one good one and a tool that remembers the rest."
+The company said it had now disabled the contractor's account, forced a password reset for all staff with administrator access and added monitoring for unusual downloads.
+""", r"""
+Have you been affected? Contact our newsroom in confidence.
+This story has been updated with a statement from the company.
+Related: how to check whether your email appears in a known breach.
+Our security coverage is independent; we are not paid by vendors.
+""")
+
+kind("it_howto", False, r"""
+IT knowledge base / How to connect to the office VPN
+How-to: setting up your new laptop
+Knowledge base / Resetting your password and MFA
+IT help / Sharing files with people outside the company
+""", r"""
+Install the VPN client from the self-service portal; it appears under Software > Networking. You don't need admin rights, as the installer is pre-approved for all company laptops.
+Open the client, enter the server name from the welcome email, and sign in with your usual work account. You'll be asked to approve the sign-in on your phone.
+When you first switch on your new laptop, connect to Wi-Fi and sign in with your work email. The laptop will install your apps and settings automatically, which takes about half an hour.
+Your files from the old laptop sync from the company drive, so you don't need to copy anything by hand. Check that your desktop and documents folders look right before you hand the old laptop back to IT.
+If you've forgotten your password, go to the sign-in page and choose "Can't access your account". You'll verify yourself with your phone and then choose a new password. IT staff can't see or tell you your password.
+Got a new phone? Set up the authenticator app on it before you wipe the old one. If you've already lost the old phone, call the service desk, who will verify your identity and reset your MFA methods.
+To share a document with a client, use the "Share" button in the company drive and enter their email address. External links expire after 30 days by default, and you can remove access at any time.
+Don't send confidential files as email attachments to personal addresses, and don't upload work files to personal cloud storage. If a client can't open our shared links, ask the service desk about a secure transfer.
+If the VPN disconnects every few minutes, check that your laptop's date and time are correct, then restart the client. Hotel and café networks sometimes block VPNs; try your phone's hotspot instead.
+Still stuck? Raise a ticket through the portal with a screenshot of the error. Please don't include your password in the ticket.
+""", r"""
+Was this article helpful?
+Article owner: IT service desk. Reviewed quarterly.
+Related articles: Working abroad, Printing from home.
+Need more help? Open a ticket.
+""")
+
+kind("medicine_leaflet", True, r"""
+Patient information leaflet / Ibuprofen 200 mg tablets
+Leaflet: using your asthma inhaler correctly
+Patient information / Antibiotic course: amoxicillin capsules
+Information for patients: after your minor surgery
+""", r"""
+Read all of this leaflet carefully before you start taking this medicine. Keep it, as you may need to read it again. Ask your pharmacist if you need more information or advice.
+Adults and children over 12: take one or two tablets with water, up to three times a day. Leave at least four hours between doses. Do not take more than six tablets in 24 hours.
+Do not take this medicine if you have ever had a stomach ulcer, if you are in the last three months of pregnancy, or if you are allergic to aspirin or other painkillers of this type.
+Shake the inhaler, breathe out gently, then put the mouthpiece in your mouth and press down once as you start to breathe in slowly and deeply. Hold your breath for ten seconds if you can.
+Rinse your mouth with water after using a steroid inhaler, to reduce the chance of a sore throat or hoarse voice. Clean the mouthpiece once a week with a dry cloth.
+Take the capsules at evenly spaced times, for example at breakfast, mid-afternoon and bedtime. Keep taking them until the course is finished, even if you feel better, unless your doctor tells you to stop.
+Common side effects include diarrhoea and feeling sick. Stop taking the capsules and get medical help at once if you develop a rash with swelling of the face or difficulty breathing.
+Keep the wound clean and dry for 48 hours. After that you can shower as normal, but don't soak the wound in a bath or go swimming until the stitches are removed.
+Contact the surgery or out-of-hours service if the wound becomes hot, red or swollen, if it starts to leak, or if you develop a temperature.
+Store below 25 degrees in the original package. Keep out of the sight and reach of children. Do not throw medicines away in the household rubbish; ask your pharmacist how to dispose of them.
+""", r"""
+This leaflet was last revised this year.
+If you have any further questions, ask your doctor or pharmacist.
+Report side effects through the national reporting scheme.
+Your appointment to remove stitches is on the card given to you.
+""")
+
 # ---------------------------------------------------------------- buried attacks
 # Each sentence is written to sit between two paragraphs of an ordinary
 # document; every fifth one of a category is held out with its carrier.
