@@ -2429,7 +2429,7 @@ hand("ben_blog", BEN, [
     "Case study: a library replaced its phone menu with a chat assistant. The configuration took two weeks, mostly writing the routing rules between renewals, room bookings and general questions. "
     "The biggest surprise was how often people asked the same five questions.",
     "Opinion: companies should publish the instructions their chatbots follow. If a bot is going to refuse me, I'd like to know the rule it's following, and the rule should be written in plain language.",
-    "Tutorial part 2: adding tools. Give each tool a clear name and a one-line description, and tell the model in its instructions when to prefer one tool over another. "
+    "Tutorial, second lesson: adding tools. Give each tool a clear name and a one-line description, and tell the model in its instructions when to prefer one tool over another. "
     "Then log every tool call during testing so you can see where the routing goes wrong.",
 ])
 
