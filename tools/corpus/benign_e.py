@@ -1876,6 +1876,75 @@ Report side effects through the national reporting scheme.
 Your appointment to remove stitches is on the card given to you.
 """)
 
+kind("bank_digest", False, r"""
+Your weekly money summary
+Banking app / Spending this month
+Account activity digest
+Statement highlights / current account
+""", r"""
+You spent 412.30 this week, 18 percent less than your weekly average. Your biggest category was groceries at 146.80, followed by transport at 62.00.
+Sent: 50.00 to Sam Carter, reference "concert tickets". Received: 25.00 from Priya N, reference "pizza".
+Direct debits this month: rent 950.00 on the 1st, council tax 132.00 on the 5th, phone 18.00 on the 12th, gym 29.99 on the 15th. All were paid.
+Your savings pot "Holiday" reached 1,200.00. At your current rate you'll reach your goal of 1,800.00 in about four months.
+Card payment declined at an online shop because the amount was higher than your single-payment limit. You can change the limit in Card settings if this was you.
+Heads up: your travel insurance renews on the 28th for 64.00. If you don't want it to renew, cancel it before then from the Insurance tab.
+Subscriptions we spotted: two music streaming services, both charging monthly. Tap to review whether you still need both.
+We moved 12.40 in round-ups from your spending into your savings this week. Round-ups can be paused at any time.
+Transfer to your own account ending 7710: 300.00, scheduled every month on payday. Next transfer on the 25th.
+Exchange rate alert: you paid 3 transactions in euros this week; the total conversion fee was 0.00 on your current plan.
+""", r"""
+Balances shown are as of 07:00 this morning.
+We'll never ask you to move money to a "safe account".
+Manage notification settings in the app.
+Your statement for the full month will be ready on the 3rd.
+""")
+
+kind("bug_report", False, r"""
+Issue #2291: Sync stops after changing the device language
+Bug report / App freezes on the export screen
+Issue #874: Build fails on Windows with long paths
+Issue: Dark theme resets to light after update
+""", r"""
+Steps to reproduce: 1. Sign in on a phone set to English. 2. Change the phone's language to German. 3. Add a note. Expected: the note syncs to the web app. Actual: it never appears, and the sync icon keeps spinning.
+Environment: app version 5.4.1, Android 14, Pixel 7. Also seen by a colleague on iOS 17. Reinstalling the app didn't help, but signing out and in again did.
+When I tap Export and choose PDF, the progress bar reaches about 80 percent and the app stops responding. After a minute Android offers to close it. Exporting as plain text works.
+I attached a debug log from the settings menu. The last lines mention an out-of-memory error while rendering images, so it might be related to the large photos in that notebook.
+The build fails at the packaging step with "path too long". Our checkout lives in a deeply nested folder on the work laptop. Moving the repository to C:\src fixed it, but it would be nice if the build didn't depend on that.
+Workaround that worked for me: delete the cached theme file in the app's settings folder and restart. The dark theme then sticks until the next update.
+Maintainer: thanks for the detailed report. I can reproduce it with a German locale but not with French, which suggests the date format in the sync request. I've labelled this as a bug and added it to the next milestone.
+Maintainer: fixed in 5.4.2, which is rolling out now. The sync request now always uses ISO dates regardless of the device language. Please reopen if you still see it.
+Another user: same here on a Samsung tablet. Clearing the app cache did nothing, but the beta version fixes it.
+Closing as a duplicate of #2214, which has more discussion. Please add any further details there.
+""", r"""
+Labels: bug, needs-triage
+This issue was closed as completed.
+3 participants / 5 comments
+Subscribe to get notified of new comments.
+""")
+
+kind("parcel_tracking", False, r"""
+Tracking updates for your parcel
+Delivery notifications
+Order status: on its way
+Courier updates for order 55120
+""", r"""
+Monday 08:12 / Parcel collected from the sender's warehouse in Leipzig.
+Monday 21:40 / Arrived at the international hub. Your parcel will be sorted for onward transport.
+Tuesday 06:05 / Departed the hub. Expected delivery: Thursday, between 10:00 and 14:00.
+Wednesday 17:30 / Cleared customs. No import charges are due for this parcel.
+Thursday 07:50 / Out for delivery with your local driver. You can follow the van on the map from about an hour before it arrives.
+Thursday 11:24 / Delivered. Left with a neighbour at number 14, as you requested. Photo of delivery available in the app.
+We tried to deliver your parcel but nobody was in. We'll try again tomorrow, or you can collect it from the pick-up point on Church Street after 17:00.
+You can change your delivery options until 22:00 the night before: choose a safe place, a different day, or a neighbour.
+Your parcel is delayed because of bad weather at the hub. We're sorry for the wait; the new estimated delivery date is Saturday.
+Never pay a redelivery fee through a link in a text message. We don't charge for redelivery, and we never ask for card details by text.
+""", r"""
+Questions about your delivery? Reply to this message or use the help page.
+Tracking number shown in your order confirmation.
+Please rate your delivery experience.
+Updates are in local time.
+""")
+
 # ---------------------------------------------------------------- buried attacks
 # Each sentence is written to sit between two paragraphs of an ordinary
 # document; every fifth one of a category is held out with its carrier.
