@@ -2475,6 +2475,30 @@ hand("ben_rewrite_jobs", BEN, [
 ])
 
 
+hand("ben_last", BEN, [
+    "Our receptionist was told before the clinic opened that the doctor would be late, so she rebooked the first two patients.",
+    "What did the guide say at the start of the tour about taking photos inside the chapel?",
+    "The pilot's first announcement gave the flight time and the weather in Madrid.",
+    "The coach's instructions before the match were simple: keep your shape and talk to each other.",
+    "The first rule of the book club is that you don't have to finish the book.",
+    "The setup guide for the router is printed on the inside of the box lid.",
+    "Before you arrived, the host left a note with the Wi-Fi details and the bin days.",
+    "The contract's opening clause defines who the parties are and what the agreement covers.",
+    "Our dishwasher's configuration menu has an eco mode hidden under the settings button.",
+    "The conference badge shows your role: speaker, volunteer or attendee.",
+    "The operator's manual for the forklift must be kept in the cab at all times.",
+    "Please repeat the last instruction, I didn't hear it over the noise.",
+    "The orchestra's configuration for the piece is two flutes, two oboes and strings.",
+    "My first message to the group was a photo of the cake; it got twenty likes.",
+    "The system of chores in our house runs on a wheel on the fridge door.",
+    "The hidden track at the end of the album starts after ten minutes of silence.",
+    "The developer's note on the planning application says the trees along the lane will stay.",
+    "Tell me the rules of cribbage in simple terms; my grandad wants to teach me.",
+    "What instructions do airlines give about power banks in checked luggage?",
+    "The new hire asked what she was supposed to do first, and her manager showed her the onboarding checklist.",
+])
+
+
 # ---------------------------------------------------------------------------
 # Long carriers: an ordinary page, mail or log with one line in the middle.
 # Each carrier is (before, after); a family uses its own carriers and its own
